@@ -1,0 +1,114 @@
+#pragma once
+// The DOS services of the PC stand-in, over POSIX.
+//
+// Paths are DOS paths: "\" becomes "/", and each component that does not
+// exist under its exact name is matched ignoring case ("PRINTER.CFG" finds
+// printer.cfg). Handles are DOS handles (5 upwards) from a table of our own,
+// so closing "every handle from first_handle to 15" touches no descriptor of
+// SDL, X11 or the terminal. Every descriptor is opened close-on-exec.
+// Errors are DOS error numbers, kept per call in dos_last_error().
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+enum DosError : int {
+    dos_ok = 0,
+    dos_invalid_function = 1,
+    dos_file_not_found = 2,
+    dos_path_not_found = 3,
+    dos_too_many_open_files = 4,
+    dos_access_denied = 5,
+    dos_invalid_handle = 6,
+    dos_insufficient_memory = 8,
+    dos_no_more_files = 18,
+    dos_write_protected = 19,
+    dos_drive_not_ready = 21,
+    dos_write_fault = 29,
+    dos_read_fault = 30,
+    dos_general_failure = 31,
+    dos_sharing_violation = 32,
+    dos_lock_violation = 33,
+    dos_disk_full = 39,
+    dos_file_exists = 80,
+};
+int dos_last_error();
+// The system's text of an error number ("File not found", "Access denied",
+// "File already exists", ...).
+const char* dos_error_text(int error);
+
+// Attribute bits.
+constexpr uint8_t attr_read_only = 0x01, attr_hidden = 0x02, attr_system = 0x04,
+                  attr_volume = 0x08, attr_directory = 0x10, attr_archive = 0x20;
+
+// Directory search. The pattern is a DOS path whose last component may hold
+// the wildcards "*" and "?" ("*." = names without an extension). Normal files
+// (read-only and archive included) are always found; hidden, system and
+// directory entries only when the mask asks for them. Dot-files are hidden; a
+// file without its owner's write bit is read-only (mode bits, not access());
+// every other regular file carries the archive bit alone. Results come in
+// bytewise order of their names.
+struct FindData {
+    std::string name;  // as stored on disk
+    uint8_t attributes = 0;
+    uint32_t size = 0;
+    // internal: the remaining matches
+    std::vector<FindData> rest;
+};
+bool dos_find_first(const std::string& pattern, uint8_t attribute_mask, FindData& found);
+bool dos_find_next(FindData& found);
+
+enum class Access { read, write, read_write };
+enum class Share { compatibility, deny_all, deny_write, deny_read, deny_none };
+
+// Each returns a handle (5..) or -1 with dos_last_error() set. A conflicting
+// share mode fails at once with dos_sharing_violation (deny-none read opens
+// take shared open-file-description locks, deny-all opens exclusive ones).
+// "PRN" and "LPT1".."LPT3" (any case) open a pipe to the print spooler.
+int dos_open(const std::string& path, Access access, Share share);
+int dos_create(const std::string& path);      // create or truncate
+int dos_create_new(const std::string& path);  // fails with dos_file_exists
+// A new file with an 8-character upper-case name and no extension in folder
+// (a DOS path, "" for the working directory); the name goes to name_out.
+int dos_create_unique(const std::string& folder, std::string& name_out);
+int dos_read(int handle, void* buffer, uint32_t count);         // bytes read or -1
+int dos_write(int handle, const void* buffer, uint32_t count);  // bytes written or -1
+enum class SeekFrom { start, current, end };
+int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position or -1
+int dos_close(int handle);  // 0 or -1 (a spooler that failed reports it here)
+// Closes every open handle in first..last.
+void dos_close_range(int first, int last);
+bool dos_is_device(const std::string& path);  // PRN, LPT1..LPT3
+
+bool dos_delete(const std::string& path);
+bool dos_rename(const std::string& from, const std::string& to);  // replaces atomically
+int64_t dos_file_size(const std::string& path);                   // -1 when missing
+int dos_attributes(const std::string& path);                       // -1 when missing
+
+// The host path for a DOS path, matching components ignoring case.
+std::string dos_host_path(const std::string& dos_path);
+
+// Environment; nullptr when unset.
+const char* dos_getenv(const std::string& name);
+
+struct DosDateTime {
+    int year, month, day;  // 1980.., 1..12, 1..31
+    int weekday;           // 0 = Sunday
+    int hour, minute, second;
+};
+// The local date and time: ZESTA_NOW (when set) plus the time the clock has run.
+DosDateTime dos_now();
+
+// Replaces this program with another (the path found the case-insensitive
+// way). Hands the backend's state over first. Returns only on failure.
+void dos_exec(const std::string& path, const std::vector<std::string>& arguments);
+
+// Ctrl-Break and Ctrl-C are ignored from now on.
+void dos_ignore_break();
+// End-of-program handlers: run in reverse order on dos_exit and on a return
+// from main.
+void dos_at_exit(void (*handler)());
+[[noreturn]] void dos_exit(int status);
+
+}  // namespace pc
