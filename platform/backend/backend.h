@@ -5,6 +5,7 @@
 // Selected once, at first use, from ZESTA_DISPLAY (design: "sdl", "headless";
 // the text tools ask for a terminal through backend_prefer_terminal()).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pc {
@@ -44,4 +45,9 @@ uint16_t backend_close_key();
 // Appends one line to the ZESTA_TRACE file, when that is set.
 void trace_line(const std::string& line);
 
+}  // namespace pc
+
+namespace pc {
+// Made by platform/backend/terminal (ncurses); nullptr when no terminal can be used.
+std::unique_ptr<Backend> make_terminal_backend();
 }  // namespace pc

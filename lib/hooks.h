@@ -1,0 +1,23 @@
+#pragma once
+// The per-program hooks: each program (and each test or scene host)
+// registers these at start; the library calls them. read_key is the one key
+// reader that widgets and screens use; by default it is the platform's read
+// and drain.
+#include <functional>
+
+#include "platform/bios/bios.h"
+
+namespace zesta {
+
+struct ProgramHooks {
+    std::function<pc::KeyCode()> read_key;  // writer: replay and Shift-F10; zq-te: F2, Shift-F10
+    std::function<void()> exit_question;    // Shift-F10
+    std::function<void()> topic_view;       // zq-te's F2
+    std::function<void()> f3_action;        // writer's F3 (the pre-writing list)
+};
+
+ProgramHooks& hooks();
+// The program's key reader: hooks().read_key, or read-and-drain when none is set.
+pc::KeyCode read_key();
+
+}  // namespace zesta
