@@ -1,0 +1,12 @@
+#pragma once
+// The tables that zesta_fontgen generates into the build tree.
+#include <cstdint>
+
+#include "platform/fonts/fonts.h"
+
+namespace pc::font_data {
+extern const uint8_t glyphs_8x8[128][8];
+extern const uint8_t glyphs_8x16[128][16];
+extern const StrokeGlyph triplex[128];
+extern const StrokeGlyph small[128];
+}  // namespace pc::font_data
