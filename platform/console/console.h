@@ -35,6 +35,9 @@ int console_where_y();
 // window's left edge, "\n" moves one row down (the next row, same column),
 // the window scrolls up at its bottom; long lines wrap at its right edge.
 void console_write(const std::string& text);
+// As the C library's standard output writes on DOS in text mode: each "\n"
+// goes out as "\r\n", then as console_write.
+void console_print(const std::string& text);
 
 enum class CursorShape { hidden, normal };
 void console_set_cursor(CursorShape shape);
@@ -48,13 +51,25 @@ const ConsoleCell* console_cells();  // console_rows x console_columns, row-majo
 int console_cursor_column();         // 0-based, absolute
 int console_cursor_row();
 CursorShape console_cursor_shape();
+// Whether the text screen or its cursor changed since the last call; clears
+// the mark. (In text mode every change also marks the framebuffer changed.)
+bool console_take_dirty();
+// The character shown for a cell in the dump and on a terminal: 0x20..0x7E as
+// themselves, line and block drawing as '-', '|', '+', '#', the PC's accented
+// letters as their plain letters, other codes as a similar ASCII mark.
+char console_readable_char(uint8_t character);
 
-// The text-mode dump: 25 rows of characters with trailing blanks removed,
-// each followed by its 80 attributes as two hex digits each.
+// The text-mode dump: 25 rows of characters (console_readable_char) with
+// trailing blanks removed, each followed by its 80 attributes as two
+// upper-case hex digits each; every line ends in "\n".
 std::string console_text_dump();
 // Text written while graphics mode was on, as the dump's `console` block
-// (empty when there was none).
+// (empty when there was none): the line "console", then each line of the
+// text indented by two blanks and quoted as console_quoted does.
 std::string console_graphics_block();
+// `"text"` with '"' and '\\' escaped by a backslash, CR, LF and tab as \r \n
+// \t, other control codes as \xNN: the form of the trace and the dump.
+std::string console_quoted(const std::string& text);
 // Renders the text screen with the 8x16 font: 640x400 0xAARRGGBB pixels.
 void console_render_rgba(uint32_t* out);
 

@@ -1,0 +1,184 @@
+// The terminal backend: shows the 80x25 text screen of platform/console
+// through ncurses and turns the terminal's keys into BIOS words. Used by the
+// text tools when they are started from a terminal. Every wait blocks in
+// ncurses' own timed read (poll on stdin), so an idle tool uses no CPU.
+#include <ncurses.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/terminal/terminal_keys.h"
+#include "platform/bios/bios.h"
+#include "platform/console/console.h"
+
+namespace pc {
+namespace {
+
+// Text colours in the PC's order (blue 1, green 2, cyan 3, red 4, ...) as
+// curses colour numbers.
+constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Restores the terminal on every exit path that runs exit handlers; the
+// backend's destructor does the same when it goes first.
+void restore_terminal() {
+    if (!isendwin()) endwin();
+}
+
+class TerminalBackend final : public Backend {
+  public:
+    explicit TerminalBackend(SCREEN* screen) : screen_(screen) {
+        set_escdelay(25);  // Esc alone must not wait the default second
+        raw();
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        meta(stdscr, TRUE);
+        setup_colours();
+        std::atexit(restore_terminal);
+        force_redraw_ = true;
+    }
+    ~TerminalBackend() override {
+        restore_terminal();
+        delscreen(screen_);
+    }
+
+    const char* name() const override { return "terminal"; }
+
+    uint64_t now_ms() override {
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        return static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
+
+    void wait_for_key() override {
+        present();
+        while (!bios_buffer_has_key()) read_key(-1);
+    }
+
+    void wait_until(uint64_t deadline_ms, bool wake_on_key) override {
+        present();
+        // Keys typed during a plain delay still go into the type-ahead
+        // buffer, as on the PC; only wake_on_key ends the wait early.
+        for (;;) {
+            if (wake_on_key && bios_buffer_has_key()) return;
+            const uint64_t now = now_ms();
+            if (now >= deadline_ms) return;
+            const uint64_t left = deadline_ms - now;
+            read_key(static_cast<int>(left > 60000 ? 60000 : left));
+        }
+    }
+
+    void poll_keys() override {
+        present();
+        while (read_key(0)) {
+        }
+    }
+
+    void tone(unsigned hz) override {
+        if (hz > 0 && !sounding_) beep();
+        sounding_ = hz > 0;
+    }
+
+    void prepare_exec() override { restore_terminal(); }
+
+  private:
+    void setup_colours() {
+        if (!has_colors() || start_color() == ERR) return;
+        bright_colours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+        const int foregrounds = bright_colours_ ? 16 : 8;
+        if (COLOR_PAIRS < 1 + 8 * foregrounds) return;
+        for (int background = 0; background < 8; ++background) {
+            for (int foreground = 0; foreground < foregrounds; ++foreground) {
+                const short fg =
+                    static_cast<short>(curses_colour[foreground & 7] + (foreground >= 8 ? 8 : 0));
+                init_pair(static_cast<short>(1 + background * foregrounds + foreground), fg,
+                          curses_colour[background]);
+            }
+        }
+        colours_ = true;
+    }
+
+    // The curses attribute of a PC text attribute. Without 16 colours the
+    // bright foregrounds are drawn bold; the background's high bit is dropped.
+    attr_t attribute_of(uint8_t attribute) const {
+        const int foreground = attribute & 0x0F;
+        const int background = (attribute >> 4) & 0x07;
+        if (!colours_) {
+            return background != 0 ? A_REVERSE : (foreground >= 8 ? A_BOLD : A_NORMAL);
+        }
+        if (bright_colours_) return COLOR_PAIR(1 + background * 16 + foreground);
+        return COLOR_PAIR(1 + background * 8 + (foreground & 7)) |
+               (foreground >= 8 ? A_BOLD : A_NORMAL);
+    }
+
+    void present() {
+        if (!console_take_dirty() && !force_redraw_) return;
+        force_redraw_ = false;
+        const ConsoleCell* cells = console_cells();
+        const int rows = LINES < console_rows ? LINES : console_rows;
+        const int columns = COLS < console_columns ? COLS : console_columns;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const ConsoleCell& cell = cells[row * console_columns + column];
+                const chtype shown =
+                    static_cast<unsigned char>(console_readable_char(cell.character));
+                mvaddch(row, column, shown | attribute_of(cell.attribute));
+            }
+        }
+        const bool cursor_shown = console_cursor_shape() == CursorShape::normal;
+        curs_set(cursor_shown ? 1 : 0);
+        move(console_cursor_row() < rows ? console_cursor_row() : rows - 1,
+             console_cursor_column() < columns ? console_cursor_column() : columns - 1);
+        refresh();
+    }
+
+    // Reads one key within timeout_ms (-1: no limit, 0: only what is waiting)
+    // and pushes its BIOS word; false when none came.
+    bool read_key(int timeout_ms) {
+        timeout(timeout_ms);
+        const int key = getch();
+        if (key == ERR) return false;
+        if (key == KEY_RESIZE) {
+            clear();
+            force_redraw_ = true;
+            present();
+            return true;
+        }
+        uint16_t bios_word = 0;
+        if (key >= 0 && key <= 255) {
+            bios_word = terminal_character_word(static_cast<unsigned char>(key));
+        } else {
+            const char* curses_name = keyname(key);
+            bios_word = terminal_special_word(curses_name != nullptr ? curses_name : "");
+        }
+        if (bios_word != 0) bios_push_key(bios_word);
+        return true;
+    }
+
+    SCREEN* screen_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool colours_ = false;
+    bool bright_colours_ = false;
+    bool force_redraw_ = false;
+    bool sounding_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_terminal_backend() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return nullptr;
+    // newterm, unlike initscr, returns on a terminal it cannot drive.
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) return nullptr;
+    set_term(screen);
+    return std::make_unique<TerminalBackend>(screen);
+}
+
+}  // namespace pc
