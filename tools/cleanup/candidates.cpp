@@ -1,0 +1,63 @@
+#include "tools/cleanup/candidates.h"
+
+#include <cctype>
+
+#include "platform/dos/dos.h"
+
+namespace zesta {
+namespace {
+
+constexpr std::size_t dos_name_max = 8;
+
+// Characters that DOS never stored in a file name: control characters, the
+// blank, and its separators and wildcards. Refusing them also keeps a Linux
+// name such as "A\B" from being turned into a path when it is deleted.
+bool dos_name_character(unsigned char c) {
+    if (c <= ' ' || c == 0x7F) return false;
+    for (char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+        if (c == static_cast<unsigned char>(refused)) return false;
+    return true;
+}
+
+bool is_title_file(std::string_view name) {
+    constexpr std::string_view title = "TITLE";
+    if (name.size() != title.size()) return false;
+    for (std::size_t i = 0; i < title.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(name[i])) != title[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool is_candidate(std::string_view name, uint8_t attributes) {
+    if (attributes != 0 && attributes != pc::attr_archive) return false;
+    if (name.empty() || name.size() > dos_name_max) return false;
+    for (char c : name)
+        if (!dos_name_character(static_cast<unsigned char>(c))) return false;
+    return !is_title_file(name);
+}
+
+ListPosition list_advance(ListPosition pos) {
+    if (++pos.row > list_rows) {
+        pos.row = 1;
+        pos.column += list_column_step;
+    }
+    return pos;
+}
+
+bool list_has_room(ListPosition pos) { return pos.column <= list_last_column; }
+
+std::vector<std::string> candidates_find() {
+    std::vector<std::string> names;
+    ListPosition pos;
+    pc::FindData found;
+    for (bool more = pc::dos_find_first(candidate_pattern, 0, found); more && list_has_room(pos);
+         more = pc::dos_find_next(found)) {
+        if (!is_candidate(found.name, found.attributes)) continue;
+        names.push_back(found.name);
+        pos = list_advance(pos);
+    }
+    return names;
+}
+
+}  // namespace zesta

@@ -1,0 +1,94 @@
+#include "tools/cleanup/cleanup.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/bios/bios.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "tools/cleanup/candidates.h"
+
+namespace zesta {
+namespace {
+
+constexpr int blue = 1, red = 4, white = 15, black = 0;
+constexpr uint8_t black_on_light_grey = 0x70;
+constexpr int list_top = 3;
+
+// Runs on every end of the program, so the screen is left as a text screen
+// should be.
+void restore_screen() {
+    pc::console_set_cursor(pc::CursorShape::normal);
+    pc::console_text_colour(white);
+    pc::console_text_background(black);
+    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
+    pc::console_clear();
+}
+
+void show_banner(const char* text) {
+    pc::console_window(1, 1, pc::console_columns, 2);
+    pc::console_text_background(red);
+    pc::console_clear();
+    pc::console_write(text);
+}
+
+void open_list_window() { pc::console_window(1, list_top, pc::console_columns, pc::console_rows); }
+
+void show_list(const std::vector<std::string>& names) {
+    open_list_window();
+    ListPosition pos;
+    for (const auto& name : names) {
+        pc::console_goto(pos.column, pos.row);
+        pc::console_write(name);
+        pos = list_advance(pos);
+    }
+    if (list_is_empty(pos)) {
+        pc::console_goto(1, 1);
+        pc::console_write("No files found to process.");
+    }
+}
+
+// Each name is written again in the new colours, padded to its 9 columns,
+// as its file goes. A file that cannot be deleted simply stays.
+void delete_listed(const std::vector<std::string>& names) {
+    pc::console_text_attribute(black_on_light_grey);
+    ListPosition pos;
+    for (const auto& name : names) {
+        pc::console_goto(pos.column, pos.row);
+        pc::console_write(name + std::string(list_column_step - name.size(), ' '));
+        pc::dos_delete(name);
+        pos = list_advance(pos);
+    }
+}
+
+}  // namespace
+
+int cleanup_run() {
+    pc::dos_at_exit(restore_screen);
+
+    pc::console_set_cursor(pc::CursorShape::hidden);
+    pc::console_text_colour(white);
+    pc::console_text_background(blue);
+    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
+    pc::console_clear();
+    show_banner(
+        "             This utility will delete the following student files:\r\n"
+        "                     Press ESC to abort SPACE to continue.");
+    pc::console_text_background(blue);
+
+    show_list(candidates_find());
+    if (pc::key_from_bios(pc::bios_read_key()) == pc::key_escape) return 0;
+
+    open_list_window();
+    delete_listed(candidates_find());
+
+    pc::console_text_colour(white);
+    pc::console_text_background(blue);
+    show_banner(
+        "                                   All Done.\r\n"
+        "                              Press SPACE to exit.");
+    pc::bios_read_key();
+    return 0;
+}
+
+}  // namespace zesta

@@ -1,0 +1,115 @@
+#include "tools/wpdemo/wpdemo.h"
+
+#include <cstddef>
+
+#include "platform/bios/bios.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "tools/wpdemo/file_lines.h"
+#include "tools/wpdemo/layout.h"
+
+namespace zesta {
+namespace {
+
+constexpr int blue = 1, cyan = 3, red = 4, white = 15, black = 0;
+
+const char* const sample_line =
+    " Sample: C:\\DOS\\EDIT                     To disable this feature delete WP.CFG.";
+const char* const continue_prompt = "                        Press SPACE to continue.";
+const char* const exit_prompt = "                          Press SPACE to exit.";
+
+// Runs on every end of the program, the file-trouble exit included, so the
+// screen is left as a text screen should be.
+void restore_screen() {
+    pc::console_set_cursor(pc::CursorShape::normal);
+    pc::console_text_colour(white);
+    pc::console_text_background(black);
+    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
+    pc::console_clear();
+}
+
+void open_row_window(int left, int top, int bottom, int background) {
+    pc::console_window(left, top, pc::console_columns, bottom);
+    pc::console_text_background(background);
+    pc::console_clear();
+}
+
+// The loader's trouble message is written as plain console output, which
+// knows nothing of the window in use: give it the whole screen from where
+// the cursor stands, so a one-row window does not scroll it away.
+void free_screen_for_messages() {
+    int column = pc::console_cursor_column(), row = pc::console_cursor_row();
+    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
+    pc::console_goto(column + 1, row + 1);
+}
+
+// Text that must stay on one row of a window width columns wide: never more
+// than width - 1 characters, so the cursor never wraps or scrolls.
+std::string one_row(std::string text, std::size_t width) {
+    if (text.size() >= width) text.resize(width - 1);
+    return text;
+}
+
+void show_explanation(const std::vector<std::string>& rows) {
+    open_row_window(1, 1, static_cast<int>(rows.size()) + 1, red);
+    for (const auto& row : rows) pc::console_write(" " + row + "\r\n");
+    pc::console_write(sample_line);
+}
+
+void show_prompt_and_wait(const char* prompt) {
+    open_row_window(1, prompt_row, prompt_row, red);
+    pc::console_write(prompt);
+    pc::bios_read_key();
+}
+
+void show_page(const std::vector<std::string>& rows, std::size_t first, int top, int height) {
+    open_row_window(2, top, screen_last_page_row, blue);
+    for (int r = 0; r < height && first + r < rows.size(); ++r) {
+        pc::console_goto(1, r + 1);
+        pc::console_write(rows[first + r]);
+    }
+}
+
+void show_file(const std::string& path, std::size_t explanation_row_count) {
+    int heading_row = static_cast<int>(explanation_row_count) + 2;
+    open_row_window(1, heading_row, heading_row, cyan);
+    pc::console_write(
+        one_row("                         Contents of \"" + path + "\"", pc::console_columns));
+
+    free_screen_for_messages();
+    auto rows = page_rows(file_lines_load(path));
+
+    int height = page_height(explanation_row_count);
+    for (std::size_t first = 0;; first += height) {
+        show_page(rows, first, heading_row + 1, height);
+        if (first + height >= rows.size()) break;
+        show_prompt_and_wait(continue_prompt);
+    }
+}
+
+}  // namespace
+
+int wpdemo_run(const std::vector<std::string>& arguments) {
+    pc::dos_at_exit(restore_screen);
+
+    pc::console_set_cursor(pc::CursorShape::hidden);
+    pc::console_text_colour(white);
+    pc::console_text_background(blue);
+    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
+    pc::console_clear();
+    pc::console_text_background(red);
+
+    auto title = file_lines_load("title");
+    auto title_line = [&](std::size_t index) {
+        return index < title.size() ? title[index] : std::string();
+    };
+    auto rows = explanation_rows(title_line(1), title_line(2));
+    show_explanation(rows);
+
+    if (!arguments.empty()) show_file(arguments.front(), rows.size());
+
+    show_prompt_and_wait(exit_prompt);
+    return 0;
+}
+
+}  // namespace zesta
