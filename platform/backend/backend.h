@@ -11,7 +11,7 @@
 namespace pc {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;  // "sdl", "headless", "terminal"
     // Milliseconds since the program started.
@@ -36,6 +36,9 @@ Backend& backend();
 // The text tools call this before anything else: with no ZESTA_DISPLAY set and
 // a terminal on stdin/stdout, the terminal backend is chosen.
 void backend_prefer_terminal();
+// Puts a backend of the caller's in place of the current one (tests, the
+// scenes host); the old one is destroyed.
+void backend_install(std::unique_ptr<Backend> replacement);
 
 // What closing the window means to this program: the BIOS word pushed when
 // the user closes it (writer, zq-te: Shift-F10; cleanup: Esc; wpdemo: any key).

@@ -12,14 +12,13 @@ namespace pc {
 // character, 256 plus the BIOS scan code otherwise.
 using KeyCode = int16_t;
 
-constexpr KeyCode key_backspace = 8, key_tab = 9, key_enter = 13, key_escape = 27,
-                  key_space = 32, key_shift_tab = 271, key_f1 = 315, key_f2 = 316,
-                  key_f3 = 317, key_f4 = 318, key_f5 = 319, key_f6 = 320, key_f7 = 321,
-                  key_f8 = 322, key_f9 = 323, key_f10 = 324, key_home = 327, key_up = 328,
-                  key_page_up = 329, key_left = 331, key_right = 333, key_end = 335,
-                  key_down = 336, key_page_down = 337, key_insert = 338, key_delete = 339,
-                  key_shift_f10 = 349, key_ctrl_left = 371, key_ctrl_right = 372,
-                  key_ctrl_backspace = 127;
+constexpr KeyCode key_backspace = 8, key_tab = 9, key_enter = 13, key_escape = 27, key_space = 32,
+                  key_shift_tab = 271, key_f1 = 315, key_f2 = 316, key_f3 = 317, key_f4 = 318,
+                  key_f5 = 319, key_f6 = 320, key_f7 = 321, key_f8 = 322, key_f9 = 323,
+                  key_f10 = 324, key_home = 327, key_up = 328, key_page_up = 329, key_left = 331,
+                  key_right = 333, key_end = 335, key_down = 336, key_page_down = 337,
+                  key_insert = 338, key_delete = 339, key_shift_f10 = 349, key_ctrl_left = 371,
+                  key_ctrl_right = 372, key_ctrl_backspace = 127;
 
 // The low byte when it is not 0, else 256 plus the high byte.
 KeyCode key_from_bios(uint16_t word);

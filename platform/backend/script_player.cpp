@@ -1,0 +1,113 @@
+#include "platform/backend/script_player.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/bios/bios.h"
+#include "platform/bios/ticks.h"
+#include "platform/video/video.h"
+
+namespace pc {
+
+namespace {
+
+// A script handed to a program started in place of this one lives in a file
+// of its own, which that program removes once it has read it.
+constexpr const char* handover_variable = "ZESTA_KEYS_HANDOVER";
+
+[[noreturn]] void script_fault(const std::string& path, const std::string& what) {
+    std::fprintf(stderr, "key script %s: %s\n", path.c_str(), what.c_str());
+    std::exit(2);
+}
+
+}  // namespace
+
+std::string snapshot_folder() {
+    const char* dir = std::getenv("ZESTA_SNAP_DIR");
+    return dir != nullptr && *dir != '\0' ? dir : ".";
+}
+
+void ScriptPlayer::skip_waits() {
+    while (next_ < items_.size() && items_[next_].kind == ScriptItem::Kind::wait)
+        offer_ms_ = clock_ms_after_ticks(offer_ms_, items_[next_++].ticks);
+}
+
+ScriptPlayer::Result ScriptPlayer::offer_until(uint64_t deadline, ScriptClock& clock) {
+    for (;;) {
+        skip_waits();
+        if (offer_ms_ > deadline) return Result::deadline_first;
+        clock.advance_to(offer_ms_);
+        if (used_up()) return Result::script_ended;
+        const ScriptItem& item = items_[next_++];
+        offer_ms_ = clock.now();
+        if (item.kind == ScriptItem::Kind::snap) {
+            video_snapshot(snapshot_folder(), item.name);
+            continue;
+        }
+        for (const uint16_t word : item.words) bios_push_key(word);
+        return Result::key_entered;
+    }
+}
+
+void ScriptPlayer::status_check(ScriptClock& clock) {
+    skip_waits();
+    if (used_up() || !items_[next_].busy || offer_ms_ > clock.now()) return;
+    for (const uint16_t word : items_[next_++].words) bios_push_key(word);
+    offer_ms_ = clock.now();
+}
+
+std::string ScriptPlayer::rest_text(uint64_t now) const {
+    std::string text;
+    if (offer_ms_ > now) {
+        // Whole ticks, rounded up, so no key comes earlier than it would have.
+        const uint64_t due_ms = offer_ms_ - now;
+        text = "wait:" + std::to_string((due_ms * 1193182 + 65536000 - 1) / 65536000) + "\n";
+    }
+    return text + format_key_script(items_, next_);
+}
+
+std::vector<ScriptItem> load_key_script_from_environment() {
+    const char* path = std::getenv("ZESTA_KEYS");
+    if (path == nullptr || *path == '\0') return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) script_fault(path, "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const char* handover = std::getenv(handover_variable);
+    if (handover != nullptr && std::string(handover) == path) {
+        unlink(path);
+        unsetenv(handover_variable);
+    }
+    std::vector<ScriptItem> items;
+    std::string error;
+    if (!parse_key_script(text.str(), items, error)) script_fault(path, error);
+    return items;
+}
+
+void hand_over_key_script(const std::string& text) {
+    const char* snap_dir = std::getenv("ZESTA_SNAP_DIR");
+    std::string path = std::string(snap_dir != nullptr && *snap_dir != '\0' ? snap_dir : "/tmp") +
+                       "/zesta-keys-XXXXXX";
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "cannot hand the key script over (%s)\n", path.c_str());
+        return;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    setenv("ZESTA_KEYS", path.c_str(), 1);
+    setenv(handover_variable, path.c_str(), 1);
+}
+
+}  // namespace pc

@@ -1,0 +1,68 @@
+// The BIOS keyboard: a type-ahead buffer of 15 words, as the PC's, filled by
+// the backend and read by the programs. Reads block in the backend; the
+// status check lets the backend admit keys pressed "while busy".
+#include <array>
+
+#include "platform/backend/backend.h"
+#include "platform/bios/bios.h"
+
+namespace pc {
+
+namespace {
+
+// A ring of 16 slots holding at most 15 words: one slot stays free, as in the
+// PC's buffer, so head == tail means empty.
+struct TypeAhead {
+    std::array<uint16_t, 16> words{};
+    unsigned head = 0, tail = 0;
+
+    bool empty() const { return head == tail; }
+    bool full() const { return (tail + 1) % words.size() == head; }
+    void push(uint16_t word) {
+        if (full()) return;
+        words[tail] = word;
+        tail = (tail + 1) % words.size();
+    }
+    uint16_t pop() {
+        const uint16_t word = words[head];
+        head = (head + 1) % words.size();
+        return word;
+    }
+};
+
+TypeAhead& type_ahead() {
+    static TypeAhead buffer;
+    return buffer;
+}
+
+}  // namespace
+
+void bios_push_key(uint16_t word) { type_ahead().push(word); }
+
+bool bios_buffer_has_key() { return !type_ahead().empty(); }
+
+void bios_flush_keys() {
+    TypeAhead& buffer = type_ahead();
+    buffer.head = buffer.tail;
+}
+
+uint16_t bios_read_key() {
+    while (!bios_buffer_has_key()) backend().wait_for_key();
+    return type_ahead().pop();
+}
+
+bool bios_key_waiting() {
+    backend().poll_keys();
+    return bios_buffer_has_key();
+}
+
+// The drain looks at the buffer alone: keys typed ahead are read and dropped,
+// but nothing more is asked of the backend, so a key script's later keys stay
+// where they are.
+KeyCode bios_read_and_drain() {
+    KeyCode key = 0;
+    while (bios_buffer_has_key() || key == 0) key = key_from_bios(bios_read_key());
+    return key;
+}
+
+}  // namespace pc

@@ -1,0 +1,107 @@
+// When a key script's keys reach the program: plain keys only where it
+// blocks for input, ~KEY at a status check, groups whole, waits in ticks of
+// the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/bios/bios.h"
+
+namespace {
+
+// A fixed start, so tick boundaries fall at the same moments in every run.
+const int fixed_start = setenv("ZESTA_NOW", "2026-03-02T09:30:00", 1);
+
+class Delivery : public ::testing::Test {
+  protected:
+    void play(const char* script) {
+        pc::bios_flush_keys();
+        pc::backend_install(pc::make_headless_backend_with_script(script));
+    }
+};
+
+TEST_F(Delivery, EachReadTakesOneKeyOfTheScript) {
+    play("\"abc\" Enter");
+    EXPECT_EQ(pc::bios_read_and_drain(), 'a');
+    EXPECT_EQ(pc::bios_read_and_drain(), 'b');
+    EXPECT_FALSE(pc::bios_buffer_has_key());
+    EXPECT_EQ(pc::bios_read_and_drain(), 'c');
+}
+
+TEST_F(Delivery, AGroupIsTypedAheadWhole) {
+    play("[ \"a\" \"b\" \"c\" ] \"d\"");
+    EXPECT_EQ(pc::bios_read_and_drain(), 'c');
+    EXPECT_EQ(pc::bios_read_and_drain(), 'd');
+}
+
+TEST_F(Delivery, FlushAndStatusCheckLeavePlainKeysInTheScript) {
+    play("\"a\" \"b\" \"c\"");
+    EXPECT_EQ(pc::bios_read_key(), 0x1E61);
+    EXPECT_FALSE(pc::bios_key_waiting());
+    pc::bios_flush_keys();
+    EXPECT_EQ(pc::bios_read_key(), 0x3062);
+}
+
+TEST_F(Delivery, BusyKeyComesAtTheStatusCheckNotAtTheReadBeforeIt) {
+    play("\"a\" ~Esc \"b\"");
+    EXPECT_EQ(pc::bios_read_and_drain(), 'a');
+    EXPECT_FALSE(pc::bios_buffer_has_key());
+    EXPECT_TRUE(pc::bios_key_waiting());
+    EXPECT_EQ(pc::bios_read_and_drain(), pc::key_escape);
+    EXPECT_FALSE(pc::bios_key_waiting());
+    EXPECT_EQ(pc::bios_read_and_drain(), 'b');
+}
+
+TEST_F(Delivery, BusyKeyAtABlockingPointComesFirst) {
+    play("~Esc");
+    EXPECT_EQ(pc::bios_read_and_drain(), pc::key_escape);
+}
+
+TEST_F(Delivery, TimedWaitEndsAtOnceOnAKey) {
+    play("\"x\" \"y\"");
+    const uint64_t start = pc::clock_ms();
+    EXPECT_TRUE(pc::bios_wait_ticks(100, pc::WakeOnKey::yes));
+    EXPECT_EQ(pc::clock_ms(), start);
+    EXPECT_EQ(pc::bios_read_key(), 0x2D78);
+}
+
+TEST_F(Delivery, TimedWaitRunsItsTicksWhenTheKeyIsLater) {
+    play("wait:200 \"x\"");
+    const uint32_t start = pc::bios_ticks();
+    EXPECT_FALSE(pc::bios_wait_ticks(100, pc::WakeOnKey::yes));
+    EXPECT_EQ(pc::bios_ticks() - start, 100u);
+    // The key comes 200 ticks after the start, not 200 after the wait.
+    EXPECT_TRUE(pc::bios_wait_ticks(150, pc::WakeOnKey::yes));
+    EXPECT_EQ(pc::bios_ticks() - start, 200u);
+}
+
+TEST_F(Delivery, DelaysMoveTheClockAndTakeNoKey) {
+    play("\"x\"");
+    const uint64_t start = pc::clock_ms();
+    pc::delay_ms(250);
+    EXPECT_FALSE(pc::bios_wait_ms(100, pc::WakeOnKey::no));
+    pc::sleep_s(2);
+    EXPECT_EQ(pc::clock_ms() - start, 2350u);
+    EXPECT_FALSE(pc::bios_buffer_has_key());
+    // A key offered in the past comes at once.
+    EXPECT_EQ(pc::bios_read_key(), 0x2D78);
+    EXPECT_EQ(pc::clock_ms() - start, 2350u);
+}
+
+TEST_F(Delivery, ReadMovesTheClockToTheOfferTime) {
+    play("wait:91 \"x\"");
+    const uint32_t start = pc::bios_ticks();
+    pc::bios_read_key();
+    EXPECT_EQ(pc::bios_ticks() - start, 91u);
+    EXPECT_NEAR(static_cast<double>(pc::clock_ms()), 91 * 54.925, 55.0);
+}
+
+TEST_F(Delivery, ScriptEndStopsTheRun) {
+    play("\"a\"");
+    pc::bios_read_key();
+    EXPECT_EXIT(pc::bios_read_key(), ::testing::ExitedWithCode(3), "key script ended");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Key script text: what each token becomes, and the faults the parser names.
+#include "platform/backend/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pc::ScriptItem;
+
+std::vector<ScriptItem> parse(const std::string& text) {
+    std::vector<ScriptItem> items;
+    std::string error;
+    EXPECT_TRUE(pc::parse_key_script(text, items, error)) << text << ": " << error;
+    return items;
+}
+
+// A compact picture of the items: keys as hex words, groups in brackets.
+std::string shape(const std::vector<ScriptItem>& items) {
+    std::string out;
+    char word[8];
+    for (const auto& item : items) {
+        if (!out.empty()) out += ' ';
+        switch (item.kind) {
+            case ScriptItem::Kind::wait:
+                out += "w" + std::to_string(item.ticks);
+                break;
+            case ScriptItem::Kind::snap:
+                out += "s:" + item.name;
+                break;
+            case ScriptItem::Kind::keys:
+                if (item.busy) out += '~';
+                if (item.words.size() > 1) out += '[';
+                for (size_t i = 0; i < item.words.size(); ++i) {
+                    std::snprintf(word, sizeof word, "%s%04X", i ? "," : "", item.words[i]);
+                    out += word;
+                }
+                if (item.words.size() > 1) out += ']';
+        }
+    }
+    return out;
+}
+
+TEST(KeyScript, TokensBecomeItems) {
+    const struct {
+        const char* text;
+        const char* items;
+    } cases[] = {
+        {"\"ab\"", "1E61 3062"},
+        {"\"a b\"", "1E61 3920 3062"},
+        {R"("\"\\")", "2822 2B5C"},
+        {"Enter Esc S-F10 C-Right", "1C0D 011B 5D00 7400"},
+        {"key:0x4400 key:27", "4400 001B"},
+        {"[ \"ab\" Enter ]", "[1E61,3062,1C0D]"},
+        {"~Esc ~\"x\"", "~011B ~2D78"},
+        {"wait:18 snap:first-1", "w18 s:first-1"},
+        {"# a comment \"x\"\nTab # more\n", "0F09"},
+        {"\"#\"", "0423"},
+        {"[ ]", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shape(parse(c.text)), c.items) << c.text;
+}
+
+TEST(KeyScript, FaultsNameTheLineAndTheToken) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"Enter\n  Bogus", "line 2: unknown token \"Bogus\""},
+        {"F11", "line 1: unknown token \"F11\""},
+        {"~", "line 1: unknown token \"~\""},
+        {"key:65536", "line 1: unknown token \"key:65536\""},
+        {"\n\"abc", "line 2: text not closed by \""},
+        {R"("\n")", "line 1: bad escape in a text (only \\\" and \\\\)"},
+        {"[ \"a\"\n", "line 1: [ not closed by ]"},
+        {"]", "line 1: ] without ["},
+        {"[ [", "line 1: [ inside [ ]"},
+        {"[ wait:3 ]", "line 1: \"wait:3\" inside [ ]"},
+        {"wait:x", "line 1: bad tick count in \"wait:x\""},
+        {"snap:../up",
+         "line 1: bad snapshot name in \"snap:../up\" (letters, digits, _ - and . only)"},
+        {"snap:", "line 1: bad snapshot name in \"snap:\" (letters, digits, _ - and . only)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptItem> items;
+        std::string error;
+        EXPECT_FALSE(pc::parse_key_script(c.text, items, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(KeyScript, FormattedRestParsesToTheSameItems) {
+    const auto items = parse("\"a\" [ Up Down ] ~Esc wait:7 snap:x key:0");
+    const auto again = parse(pc::format_key_script(items, 0));
+    EXPECT_EQ(shape(again), shape(items));
+    EXPECT_EQ(shape(parse(pc::format_key_script(items, 2))), "~011B w7 s:x 0000");
+}
+
+}  // namespace
