@@ -97,8 +97,11 @@ void teletype_write(const std::string& text) {
 }
 
 void teletype_home() {
-    teletype().column = 0;
-    teletype().row = 0;
+    Teletype& t = teletype();
+    t.column = 0;
+    t.row = 0;
+    // What comes after a mode change starts a line of its own in the dump.
+    if (!t.text.empty() && t.text.back() != '\n') t.text += '\n';
 }
 
 std::string console_quoted(const std::string& text) {
