@@ -1,0 +1,42 @@
+#pragma once
+// Record files: fixed-size records read and written by index, in a file that
+// several stations of a network share (the student index). A read-write open
+// holds the file for this program alone; while another program has it open,
+// the open waits ("network clearance") until it is free or the user gives up
+// with Esc, which ends the program.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zesta {
+
+struct RecordFile {
+    char* buffer = nullptr;    // one record: the caller's, or owned_buffer
+    bool owns_buffer = false;  // the open allocated it; the close frees it
+    int32_t record_size = 0;
+    int handle = -1;
+    char* line = nullptr;  // the record's first line after a read
+    std::unique_ptr<char[]> owned_buffer;
+};
+
+enum class RecordAccess { read_only, read_write };
+
+// Opens path (a file that must exist: otherwise the file-trouble exit) and
+// reads record 0. read_only shares the file with everyone; read_write holds
+// it alone, waiting for clearance while anyone else has it open. buffer may
+// be nullptr: one of record_size bytes is then allocated.
+void record_file_open(RecordFile& file, const std::string& path, int16_t record_size,
+                      RecordAccess access, char* buffer = nullptr);
+// Reads record index into the buffer; returns line. Past the end the buffer
+// keeps what it held.
+char* record_file_read(RecordFile& file, int16_t index);
+// Reads the record after the last one read or written; nullptr at the end
+// (no byte read; the buffer is unchanged).
+char* record_file_read_next(RecordFile& file);
+// Writes the whole buffer as record index. writer: 1 when the write failed
+// (a short write, as on a full disk, is a failure), else 0. zq-te: the bytes
+// written, or -1.
+int record_file_write(RecordFile& file, int16_t index);
+void record_file_close(RecordFile& file);
+
+}  // namespace zesta

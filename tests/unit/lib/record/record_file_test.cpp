@@ -1,0 +1,102 @@
+#include "lib/record/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lib/flavor.h"
+
+namespace zesta {
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("zesta-records-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        path = (folder / "INDEX").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string contents() {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path folder;
+    std::string path;
+};
+
+TEST_F(RecordFileTest, FirstLineEndsAtCarriageReturn) {
+    write(std::string("a\rb\0zz", 6) + std::string(2, 'x'));
+    RecordFile file;
+    record_file_open(file, path, 8, RecordAccess::read_only);
+    EXPECT_STREQ(file.line, "a");
+    EXPECT_STREQ(file.buffer + 2, "b");  // the rest follows the NUL
+    record_file_close(file);
+    EXPECT_EQ(file.buffer, nullptr);
+}
+
+TEST_F(RecordFileTest, ScanReadsEveryRecordThenEnds) {
+    write("one\0two\0thr");  // 3 records of 4 bytes, the last one short
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_only);
+    EXPECT_STREQ(file.line, "one");
+    ASSERT_NE(record_file_read_next(file), nullptr);
+    EXPECT_STREQ(file.line, "two");
+    ASSERT_NE(record_file_read_next(file), nullptr);
+    EXPECT_EQ(std::string(file.buffer, 3), "thr");  // what is there
+    EXPECT_EQ(record_file_read_next(file), nullptr);
+    EXPECT_EQ(std::string(file.buffer, 3), "thr");  // unchanged at the end
+    record_file_close(file);
+}
+
+TEST_F(RecordFileTest, ReadPastTheEndLeavesTheBuffer) {
+    write("abcd");
+    char buffer[4];
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_only, buffer);
+    EXPECT_FALSE(file.owns_buffer);
+    std::memcpy(buffer, "wxy", 4);
+    record_file_read(file, 5);
+    EXPECT_STREQ(buffer, "wxy");
+    record_file_close(file);
+}
+
+TEST_F(RecordFileTest, WriteReplacesOneRecord) {
+    write(std::string(12, '.'));
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_write);
+    std::memcpy(file.buffer, "NEW!", 4);
+    EXPECT_EQ(record_file_write(file, 1), 0);
+    record_file_close(file);
+    EXPECT_EQ(contents(), "....NEW!....");
+}
+
+TEST_F(RecordFileTest, WriteResultFollowsTheFlavor) {
+    write(std::string(4, '.'));
+    flavor_set(flavor_for(Program::theme_editor));
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_write);
+    EXPECT_EQ(record_file_write(file, 2), 4);
+    record_file_close(file);
+    flavor_set(flavor_for(Program::writer));
+    EXPECT_EQ(contents().size(), 12u);
+}
+
+TEST_F(RecordFileTest, FailedWriteIsReported) {
+    write(std::string(4, '.'));
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_only);
+    EXPECT_EQ(record_file_write(file, 0), 1);  // a read-only handle refuses the write
+    record_file_close(file);
+}
+
+}  // namespace
+}  // namespace zesta
