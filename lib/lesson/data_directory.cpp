@@ -1,0 +1,46 @@
+#include "lib/lesson/data_directory.h"
+
+#include <string_view>
+
+namespace zesta {
+namespace {
+
+bool equal_any_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Leading backslashes are dropped, a piece that would take the directory past
+// the limit is left out, and each piece ends in one backslash. An empty piece
+// adds nothing (else an empty directory would become the root).
+void append_piece(std::string& directory, std::string_view piece) {
+    while (!piece.empty() && piece.front() == '\\') piece.remove_prefix(1);
+    if (piece.empty()) return;
+    if (directory.size() + piece.size() > data_directory_max_pieces_length) return;
+    directory += piece;
+    if (directory.back() != '\\') directory += '\\';
+}
+
+}  // namespace
+
+std::string data_directory_from_line(const char* line, const EnvironmentLookup& environment) {
+    std::string directory;
+    std::string_view text(line != nullptr ? line : "");
+    if (equal_any_case(text, "CURRENT")) return directory;
+    if (equal_any_case(text, "ENVIRONMENT")) {
+        for (const char* name : {"HV", "G", "D"}) {
+            const char* value = environment ? environment(name) : nullptr;
+            if (value != nullptr) append_piece(directory, value);
+        }
+        return directory;
+    }
+    if (!text.empty() && text.front() == '\\') directory = "\\";
+    append_piece(directory, text);
+    return directory;
+}
+
+}  // namespace zesta

@@ -1,0 +1,69 @@
+#include "lib/lesson/theme_reading.h"
+
+#include <cstring>
+
+#include "lib/lesson/lesson_lines.h"
+
+namespace zesta {
+namespace {
+
+constexpr const char* body_start = "//body start";
+constexpr const char* body_end = "//body end";
+
+bool is_line(const char* line, const char* wanted) {
+    return line != nullptr && std::strcmp(line, wanted) == 0;
+}
+
+}  // namespace
+
+const char* script_next_line(TextFile& script) { return text_file_next_line(script); }
+
+const char* theme_next_text(TextFile& theme) { return text_file_next_line(theme); }
+
+const char* theme_next_help(TextFile& theme) {
+    const char* line = text_file_next_line(theme);
+    return line != nullptr ? help_line_text(line) : nullptr;
+}
+
+bool theme_back_to_body_start(TextFile& theme) {
+    if (theme.text == nullptr) return false;
+    // A theme that has run out is searched from its last line.
+    if (theme.line == nullptr) theme.line = theme.text + theme.length;
+    while (!is_line(theme.line, body_start)) {
+        if (theme.line == theme.text) return false;
+        if (text_file_prev_line(theme) == nullptr) return false;
+    }
+    return true;
+}
+
+bool theme_to_body_end(TextFile& theme) {
+    while (!is_line(theme.line, body_end)) {
+        if (text_file_next_line(theme) == nullptr) return false;
+    }
+    return true;
+}
+
+BodyPair theme_body_pair(TextFile& theme, int item) {
+    BodyPair pair;
+    text_file_next_line(theme);
+    if (!theme_back_to_body_start(theme)) return pair;
+    char* prompt = text_file_next_line(theme);
+    if (prompt == nullptr || is_line(prompt, body_end)) return pair;
+    for (int k = 0; k < item; ++k) {
+        // Two lines on is the next pair's prompt, unless the block ends
+        // first: then the pair in hand is the last one and serves.
+        char* next = text_file_next_line(theme);
+        if (next != nullptr && !is_line(next, body_end)) next = text_file_next_line(theme);
+        if (next == nullptr || is_line(next, body_end)) {
+            theme.line = prompt;
+            break;
+        }
+        prompt = next;
+    }
+    pair.prompt = prompt;
+    pair.help = theme_next_help(theme);
+    if (pair.help == nullptr) pair.help = "";
+    return pair;
+}
+
+}  // namespace zesta

@@ -1,0 +1,61 @@
+// The file side of the loader: the directory search, the deny-none open and
+// the read, then text_file_from_bytes; every failure ends the program as the
+// programs expect of a file they cannot do without.
+#include <new>
+
+#include "lib/text/text_file.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+
+namespace zesta {
+namespace {
+
+// A packed body is read whole; no sound body of a text within the length
+// limit comes near this size.
+constexpr uint32_t file_max_size = 4 * text_file_max_length;
+
+// Reads up to size bytes; returns how many arrived (a file that shrank since
+// the directory search gives fewer).
+uint32_t read_all(int handle, uint8_t* buffer, uint32_t size) {
+    uint32_t done = 0;
+    while (done < size) {
+        int got = pc::dos_read(handle, buffer + done, size - done);
+        if (got <= 0) break;
+        done += static_cast<uint32_t>(got);
+    }
+    return done;
+}
+
+}  // namespace
+
+TextFile& text_file_load(TextFile& file, const std::string& path) {
+    pc::FindData found;
+    if (!pc::dos_find_first(path, 0, found)) file_trouble_exit(path);
+    if (found.size > file_max_size) file_trouble_exit(path);
+    int handle = pc::dos_open(path, pc::Access::read, pc::Share::deny_none);
+    if (handle < 0) file_trouble_exit(path);
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[found.size + 1]);
+    if (!data) pc::dos_exit(1);
+    uint32_t size = read_all(handle, data.get(), found.size);
+    pc::dos_close(handle);
+    switch (text_file_from_bytes(file, data.get(), size)) {
+        case TextLoadStatus::ok:
+            break;
+        case TextLoadStatus::damaged:
+            file_trouble_exit(path);
+        case TextLoadStatus::code_not_found:
+            pc::console_write("code not found");
+            pc::dos_exit(1);
+        case TextLoadStatus::out_of_memory:
+            pc::dos_exit(1);
+    }
+    return file;
+}
+
+std::unique_ptr<TextFile> text_file_load(const std::string& path) {
+    std::unique_ptr<TextFile> file(new (std::nothrow) TextFile);
+    if (file) text_file_load(*file, path);
+    return file;
+}
+
+}  // namespace zesta

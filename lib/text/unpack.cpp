@@ -1,0 +1,112 @@
+#include "lib/text/unpack.h"
+
+namespace zesta {
+namespace {
+
+uint32_t read_bit(UnpackModel& model) {
+    if (model.byte == model.end) {
+        model.ran_out = true;
+        return 0;
+    }
+    uint32_t bit = (*model.byte & model.mask) != 0 ? 1 : 0;
+    model.mask >>= 1;
+    if (model.mask == 0) {
+        model.mask = 0x80;
+        ++model.byte;
+    }
+    return bit;
+}
+
+}  // namespace
+
+void unpack_reset(UnpackModel& model, const uint8_t* body, size_t body_size) {
+    for (int i = 0; i < 128; ++i) model.rank[i] = static_cast<uint8_t>(i);
+    model.count.fill(0);
+    model.total = 0;
+    model.byte = body;
+    model.end = body + body_size;
+    model.mask = 0x80;
+    model.ran_out = false;
+}
+
+// Codes are handed out in rank order, each one greater than the last; the
+// code grows a bit whenever the halved total falls to the candidate's count,
+// and by enough bits for the remaining ranks whenever the codes of the
+// current length are used up. So a character costs about log2(total/count).
+int unpack_char(UnpackModel& model) {
+    uint32_t total = model.total, value = 0, code = 0, limit = 1;
+    unsigned carry = 0;
+    for (int i = 0; i < 128; ++i) {
+        uint8_t s = model.rank[i];
+        while (model.count[s] < total) {
+            carry += total & 1;
+            total >>= 1;
+            if (carry > 1) {
+                total += 1;
+                carry = 0;
+            }
+            code <<= 1;
+            limit <<= 1;
+            value = (value << 1) | read_bit(model);
+        }
+        if (code >= limit - 1) {
+            uint32_t q = static_cast<uint32_t>(127 - i) / (total + 1);
+            do {
+                code <<= 1;
+                limit <<= 1;
+                value = (value << 1) | read_bit(model);
+                q >>= 1;
+            } while (q != 0);
+        }
+        if (model.ran_out) return unpack_body_ended;
+        if (code == value) {
+            unpack_model_update(model, i);
+            return s;
+        }
+        code += 1;
+    }
+    return unpack_code_not_found;
+}
+
+void unpack_model_update(UnpackModel& model, int rank_index) {
+    uint8_t s = model.rank[rank_index];
+    model.total += 1;
+    if (++model.count[s] == 0) {
+        // The count passed 65,535: halve them all so that none overflows.
+        model.count[s] = 65535;
+        model.total = 0;
+        for (auto& c : model.count) {
+            c >>= 1;
+            model.total += c;
+        }
+    }
+    // Ties keep the character that reached the count first in front.
+    int j = rank_index - 1;
+    while (j >= 0 && model.count[model.rank[j]] < model.count[s]) {
+        model.rank[j + 1] = model.rank[j];
+        --j;
+    }
+    model.rank[j + 1] = s;
+}
+
+int unpack_body(const uint8_t* body, size_t body_size, char* out, uint32_t length) {
+    UnpackModel model;
+    unpack_reset(model, body, body_size);
+    for (uint32_t i = 0; i < length; ++i) {
+        int c = unpack_char(model);
+        if (c < 0) return c;
+        out[i] = static_cast<char>(c);
+    }
+    return 0;
+}
+
+bool packed_magic(const uint8_t* data, size_t size) {
+    return size >= 2 && data[0] == 'K' && data[1] == 'W';
+}
+
+uint32_t packed_length(const uint8_t* header) {
+    return static_cast<uint32_t>(header[2]) | static_cast<uint32_t>(header[3]) << 8 |
+           static_cast<uint32_t>(header[4]) << 16 | static_cast<uint32_t>(header[5]) << 24;
+}
+
+}  // namespace zesta
