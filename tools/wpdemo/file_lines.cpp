@@ -8,10 +8,10 @@ namespace zesta {
 std::vector<std::string> file_lines_load(const std::string& path) {
     std::vector<std::string> lines;
     TextFile file;
-    text_file_load(&file, path);
-    for (const char* line = file.line; line; line = text_file_next_line(&file))
+    text_file_load(file, path);
+    for (const char* line = file.line; line; line = text_file_next_line(file))
         lines.emplace_back(shown_line(line));
-    text_file_free(&file, 2);
+    text_file_free(file);
     return lines;
 }
 

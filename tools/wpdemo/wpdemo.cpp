@@ -43,13 +43,6 @@ void free_screen_for_messages() {
     pc::console_goto(column + 1, row + 1);
 }
 
-// Text that must stay on one row of a window width columns wide: never more
-// than width - 1 characters, so the cursor never wraps or scrolls.
-std::string one_row(std::string text, std::size_t width) {
-    if (text.size() >= width) text.resize(width - 1);
-    return text;
-}
-
 void show_explanation(const std::vector<std::string>& rows) {
     open_row_window(1, 1, static_cast<int>(rows.size()) + 1, red);
     for (const auto& row : rows) pc::console_write(" " + row + "\r\n");
@@ -62,8 +55,17 @@ void show_prompt_and_wait(const char* prompt) {
     pc::bios_read_key();
 }
 
+// The console moves the cursor on as soon as a row's last column is written,
+// and scrolls at the window's bottom: rows that fill their whole width are
+// written in a window one row deeper, so a full last row scrolls nothing.
+// The extra row is the one cleared and written next (the prompt row).
+void open_writing_window(int left, int top, int bottom) {
+    pc::console_window(left, top, pc::console_columns, bottom + 1);
+}
+
 void show_page(const std::vector<std::string>& rows, std::size_t first, int top, int height) {
     open_row_window(2, top, screen_last_page_row, blue);
+    open_writing_window(2, top, screen_last_page_row);
     for (int r = 0; r < height && first + r < rows.size(); ++r) {
         pc::console_goto(1, r + 1);
         pc::console_write(rows[first + r]);
@@ -73,8 +75,10 @@ void show_page(const std::vector<std::string>& rows, std::size_t first, int top,
 void show_file(const std::string& path, std::size_t explanation_row_count) {
     int heading_row = static_cast<int>(explanation_row_count) + 2;
     open_row_window(1, heading_row, heading_row, cyan);
-    pc::console_write(
-        one_row("                         Contents of \"" + path + "\"", pc::console_columns));
+    open_writing_window(1, heading_row, heading_row);
+    std::string heading = "                         Contents of \"" + path + "\"";
+    if (heading.size() > pc::console_columns) heading.resize(pc::console_columns);
+    pc::console_write(heading);
 
     free_screen_for_messages();
     auto rows = page_rows(file_lines_load(path));

@@ -1,0 +1,158 @@
+// One run of each tool in a real terminal: tmux runs it with no
+// ZESTA_DISPLAY, so it draws through ncurses, and the rows it shows must be
+// the characters of the headless screen dump for the same folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/support/run.h"
+#include "tests/e2e/tools/text_screen.h"
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// The output of a shell command, and whether it succeeded.
+bool shell(const std::string& command, std::string* output = nullptr) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    std::string text;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+    int status = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool have_tmux() { return shell("command -v tmux >/dev/null 2>&1"); }
+
+// A tmux server of the test's own (its socket in the run's folder), with one
+// 80x25 pane and no status line.
+class TmuxSession {
+  public:
+    TmuxSession(const std::string& folder, const std::string& command)
+        : socket_(folder + "/.tmux"), status_file_(folder + "/.status") {
+        std::string run = "cd " + quoted(folder) + " && env -u ZESTA_DISPLAY -u ZESTA_KEYS " +
+                          command + "; echo $? > " + quoted(status_file_) + "; sleep 60";
+        started_ = shell(tmux() + " -f /dev/null new-session -d -x 80 -y 25 -s tools " +
+                         quoted(run) + " \\; set-option -g status off >/dev/null 2>&1");
+    }
+    ~TmuxSession() { shell(tmux() + " kill-server >/dev/null 2>&1"); }
+
+    bool started() const { return started_; }
+
+    std::vector<std::string> capture() const {
+        std::string text;
+        shell(tmux() + " capture-pane -p -t tools", &text);
+        std::vector<std::string> rows;
+        std::istringstream in(text);
+        for (std::string row; std::getline(in, row);) {
+            row.erase(row.find_last_not_of(' ') + 1);
+            rows.push_back(row);
+        }
+        rows.resize(25);
+        return rows;
+    }
+
+    // Waits until the pane shows the expected rows, and returns what it shows
+    // then or at the end of a bounded wait for the other process.
+    std::vector<std::string> capture_matching(const std::vector<std::string>& expected) const {
+        std::vector<std::string> rows;
+        for (int tries = 0; tries < 400; ++tries) {
+            rows = capture();
+            if (rows == expected) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return rows;
+    }
+
+    void send(const std::string& key) const { shell(tmux() + " send-keys -t tools " + key); }
+
+    // The program's exit status once it has ended, or -1.
+    int wait_for_exit() const {
+        for (int tries = 0; tries < 400; ++tries) {
+            std::string status = e2e::read_file(status_file_);
+            if (!status.empty()) return std::atoi(status.c_str());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+  private:
+    std::string tmux() const { return "tmux -S " + quoted(socket_); }
+    std::string socket_, status_file_;
+    bool started_ = false;
+};
+
+std::string joined(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const auto& row : rows) text += "|" + row + "\n";
+    return text;
+}
+
+void expect_shown(const TmuxSession& session, const e2e::TextScreen& dump) {
+    ASSERT_TRUE(dump.valid);
+    EXPECT_EQ(joined(session.capture_matching(dump.rows)), joined(dump.rows));
+}
+
+TEST(Terminal, WpdemoShowsTheHeadlessScreen) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "LESSON.LES\r\nZesta\r\nWriter\r\n";
+    const std::string shown = "A paragraph about dogs.\r\n\r\nDogs are loyal friends.\r\n";
+
+    e2e::TempDir headless;
+    e2e::write_file(headless.file("title"), title);
+    e2e::write_file(headless.file("PARA.TXT"), shown);
+    e2e::Run run{
+        e2e::built("tools/wpdemo/wpdemo"), {"PARA.TXT"}, headless.path, "snap:screen Space"};
+    ASSERT_EQ(e2e::run(run).status, 0);
+
+    e2e::TempDir terminal;
+    e2e::write_file(terminal.file("title"), title);
+    e2e::write_file(terminal.file("PARA.TXT"), shown);
+    TmuxSession session(terminal.path, quoted(e2e::built("tools/wpdemo/wpdemo")) + " PARA.TXT");
+    ASSERT_TRUE(session.started());
+    expect_shown(session, e2e::read_text_screen(headless.path, "screen"));
+    session.send("Space");
+    EXPECT_EQ(session.wait_for_exit(), 0);
+}
+
+TEST(Terminal, CleanupShowsTheHeadlessScreensAndDeletes) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::vector<std::string> work = {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"};
+    auto fill = [&](const e2e::TempDir& dir) {
+        e2e::write_file(dir.file("title"), "LESSON.LES\r\n");
+        for (const auto& name : work) e2e::write_file(dir.file(name), "work");
+    };
+
+    e2e::TempDir headless;
+    fill(headless);
+    e2e::Run run{
+        e2e::built("tools/cleanup/cleanup"), {}, headless.path, "snap:list Space snap:done Space"};
+    ASSERT_EQ(e2e::run(run).status, 0);
+
+    e2e::TempDir terminal;
+    fill(terminal);
+    TmuxSession session(terminal.path, quoted(e2e::built("tools/cleanup/cleanup")));
+    ASSERT_TRUE(session.started());
+    expect_shown(session, e2e::read_text_screen(headless.path, "list"));
+    session.send("Space");
+    expect_shown(session, e2e::read_text_screen(headless.path, "done"));
+    session.send("Space");
+    EXPECT_EQ(session.wait_for_exit(), 0);
+    for (const auto& name : work) EXPECT_FALSE(e2e::file_exists(terminal.file(name))) << name;
+    EXPECT_TRUE(e2e::file_exists(terminal.file("title")));
+}
+
+}  // namespace
