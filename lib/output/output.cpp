@@ -1,0 +1,152 @@
+#include "lib/output/output.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "lib/format/formatted_text.h"
+#include "lib/output/output_boxes.h"
+#include "platform/bios/bios.h"
+
+namespace zesta {
+namespace {
+
+int output_handle = -1;
+std::string name_text;
+
+constexpr std::string_view line_end = "\r\n";
+constexpr char form_feed = 12;
+
+// A piece of an output part, and the blanks the screen wrap took out after it.
+struct Piece {
+    std::string_view text;
+    int blanks_after = 0;
+};
+using Part = std::vector<Piece>;
+
+// The paragraph's lines as the window holds them; the gap between two lines'
+// texts is the run of NULs the wrap wrote over blanks.
+Part paragraph_part(const TextWindow& window) {
+    Part part;
+    for (std::size_t i = 0; i < window.lines.size(); ++i) {
+        Piece piece{window.lines[i].view(), 0};
+        if (i + 1 < window.lines.size()) {
+            const char* end = window.lines[i].text + piece.text.size();
+            const auto gap = window.lines[i + 1].text - end;
+            if (gap > 0 && gap < 80) piece.blanks_after = static_cast<int>(gap);
+        }
+        part.push_back(piece);
+    }
+    if (part.empty()) part.push_back({});
+    return part;
+}
+
+bool stopped_by_escape() {
+    return pc::bios_key_waiting() && pc::key_from_bios(pc::bios_read_key()) == pc::key_escape;
+}
+
+class OutputWriter {
+  public:
+    OutputWriter(WindowTable& table, int format, int indent)
+        : table_(table), format_(format), indent_(indent) {}
+
+    // False when the student aborted or pressed Esc.
+    bool write_part(const Part& part) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (format_ == output_printer && !put(std::string(indent_, ' '))) return false;
+            if (!put(part[i].text)) return false;
+            if (format_ != output_paragraph_ends && !put(line_end)) return false;
+            if (format_ == output_printer && !put(line_end)) return false;
+            if (format_ == output_paragraph_ends && i + 1 < part.size() &&
+                !put(std::string(part[i].blanks_after, ' ')))
+                return false;
+            if (stopped_by_escape()) return false;
+        }
+        return put(line_end);
+    }
+
+    bool put(std::string_view text) {
+        for (char c : text)
+            if (output_put_char(table_, c) != 0) return false;
+        return true;
+    }
+
+  private:
+    WindowTable& table_;
+    int format_;
+    int indent_;
+};
+
+int create_output(const std::string& path) {
+    if (pc::dos_is_device(path)) return pc::dos_open(path, pc::Access::write, pc::Share::deny_none);
+    return pc::dos_create_new(path);
+}
+
+void show_create_error(WindowTable& table, int error) {
+    std::string message =
+        "Error: %s. \\\\Check the printer if printing, or the filename if saving, and try again.";
+    FormattedText formatted = formatted_text_make(message.data(), pc::dos_error_text(error));
+    output_show_error(table, formatted.text);
+}
+
+// Ends a stopped or failed output: a file made here goes, a device stays.
+int abandon_output(const std::string& path) {
+    pc::dos_close(output_handle);
+    output_handle = -1;
+    if (!pc::dos_is_device(path)) pc::dos_delete(path);
+    return 1;
+}
+
+}  // namespace
+
+std::string output_date_line(const pc::DosDateTime& now) {
+    static const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %s %2d %02d:%02d:%02d %04d", weekdays[now.weekday % 7],
+                  months[(now.month + 11) % 12], now.day % 100, now.hour % 100, now.minute % 100,
+                  now.second % 100, now.year % 10000);
+    return line;
+}
+
+void output_set_name_text(const std::string& name) { name_text = name; }
+
+int output_put_char(WindowTable& table, char character) {
+    while (pc::dos_write(output_handle, &character, 1) != 1)
+        if (!output_ask_retry(table)) return 1;
+    return 0;
+}
+
+int output_write_text(WindowTable& table, WindowHandle handle, const std::string& path,
+                      int format) {
+    const TextWindow* window = window_select(table, handle);
+    if (!window) return 1;
+    const int indent = window->width < 80 ? (80 - window->width) / 2 : 0;
+
+    output_handle = create_output(path);
+    if (output_handle < 0) {
+        show_create_error(table, pc::dos_last_error());
+        return 1;
+    }
+
+    const std::string date = output_date_line(pc::dos_now());
+    const std::vector<Part> output = {{{date, 0}}, {{name_text, 0}}, {{}}, paragraph_part(*window)};
+
+    OutputWriter writer(table, format, indent);
+    for (const Part& part : output)
+        if (!writer.write_part(part)) return abandon_output(path);
+    if (format == output_printer && !writer.put(std::string_view(&form_feed, 1)))
+        return abandon_output(path);
+
+    const int closed = pc::dos_close(output_handle);
+    output_handle = -1;
+    if (closed != 0) {
+        if (!pc::dos_is_device(path)) pc::dos_delete(path);
+        output_show_error(table, "Error writing to device.");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zesta
