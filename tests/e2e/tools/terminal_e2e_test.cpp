@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string quoted(const std::string& text) {
+std::string shell_quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
@@ -43,10 +43,10 @@ class TmuxSession {
   public:
     TmuxSession(const std::string& folder, const std::string& command)
         : socket_(folder + "/.tmux"), status_file_(folder + "/.status") {
-        std::string run = "cd " + quoted(folder) + " && env -u ZESTA_DISPLAY -u ZESTA_KEYS " +
-                          command + "; echo $? > " + quoted(status_file_) + "; sleep 60";
+        std::string run = "cd " + shell_quoted(folder) + " && env -u ZESTA_DISPLAY -u ZESTA_KEYS " +
+                          command + "; echo $? > " + shell_quoted(status_file_) + "; sleep 60";
         started_ = shell(tmux() + " -f /dev/null new-session -d -x 80 -y 25 -s tools " +
-                         quoted(run) + " \\; set-option -g status off >/dev/null 2>&1");
+                         shell_quoted(run) + " \\; set-option -g status off >/dev/null 2>&1");
     }
     ~TmuxSession() { shell(tmux() + " kill-server >/dev/null 2>&1"); }
 
@@ -90,7 +90,7 @@ class TmuxSession {
     }
 
   private:
-    std::string tmux() const { return "tmux -S " + quoted(socket_); }
+    std::string tmux() const { return "tmux -S " + shell_quoted(socket_); }
     std::string socket_, status_file_;
     bool started_ = false;
 };
@@ -99,6 +99,16 @@ std::string joined(const std::vector<std::string>& rows) {
     std::string text;
     for (const auto& row : rows) text += "|" + row + "\n";
     return text;
+}
+
+int run_headless(const std::string& program, const std::vector<std::string>& arguments,
+                 const e2e::TempDir& dir, const std::string& keys) {
+    e2e::Run run;
+    run.program = e2e::built(program);
+    run.arguments = arguments;
+    run.folder = dir.path;
+    run.keys = keys;
+    return e2e::run(run).status;
 }
 
 void expect_shown(const TmuxSession& session, const e2e::TextScreen& dump) {
@@ -114,14 +124,13 @@ TEST(Terminal, WpdemoShowsTheHeadlessScreen) {
     e2e::TempDir headless;
     e2e::write_file(headless.file("title"), title);
     e2e::write_file(headless.file("PARA.TXT"), shown);
-    e2e::Run run{
-        e2e::built("tools/wpdemo/wpdemo"), {"PARA.TXT"}, headless.path, "snap:screen Space"};
-    ASSERT_EQ(e2e::run(run).status, 0);
+    ASSERT_EQ(run_headless("tools/wpdemo/wpdemo", {"PARA.TXT"}, headless, "snap:screen Space"), 0);
 
     e2e::TempDir terminal;
     e2e::write_file(terminal.file("title"), title);
     e2e::write_file(terminal.file("PARA.TXT"), shown);
-    TmuxSession session(terminal.path, quoted(e2e::built("tools/wpdemo/wpdemo")) + " PARA.TXT");
+    TmuxSession session(terminal.path,
+                        shell_quoted(e2e::built("tools/wpdemo/wpdemo")) + " PARA.TXT");
     ASSERT_TRUE(session.started());
     expect_shown(session, e2e::read_text_screen(headless.path, "screen"));
     session.send("Space");
@@ -138,13 +147,12 @@ TEST(Terminal, CleanupShowsTheHeadlessScreensAndDeletes) {
 
     e2e::TempDir headless;
     fill(headless);
-    e2e::Run run{
-        e2e::built("tools/cleanup/cleanup"), {}, headless.path, "snap:list Space snap:done Space"};
-    ASSERT_EQ(e2e::run(run).status, 0);
+    ASSERT_EQ(
+        run_headless("tools/cleanup/cleanup", {}, headless, "snap:list Space snap:done Space"), 0);
 
     e2e::TempDir terminal;
     fill(terminal);
-    TmuxSession session(terminal.path, quoted(e2e::built("tools/cleanup/cleanup")));
+    TmuxSession session(terminal.path, shell_quoted(e2e::built("tools/cleanup/cleanup")));
     ASSERT_TRUE(session.started());
     expect_shown(session, e2e::read_text_screen(headless.path, "list"));
     session.send("Space");
