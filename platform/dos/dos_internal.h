@@ -1,0 +1,59 @@
+#pragma once
+// Shared pieces of the DOS services: the per-call error number, the errno
+// mapping, the handle table and the device (print spooler) plumbing. Only the
+// files of platform/dos include this.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dos/dos.h"
+
+namespace pc::dos_detail {
+
+// Records the error of the call in progress and returns the usual failure value.
+void set_error(int error);
+int fail(int error);        // sets the error, returns -1
+bool fail_bool(int error);  // sets the error, returns false
+// The DOS error for an errno value from an operation on host_path (ENOENT is
+// "file not found" when the folder exists, "path not found" otherwise).
+int error_from_errno(int err, const std::string& host_path);
+
+// The attribute bits of a directory entry from its mode and name.
+uint8_t attributes_of(const struct stat& info, const std::string& name);
+// The last component of a host path ("a/b/c" gives "c").
+std::string base_name(const std::string& host_path);
+
+// Handle table.
+enum class HandleKind { file, device };
+struct HandleEntry {
+    int fd = -1;
+    HandleKind kind = HandleKind::file;
+    bool can_read = false;
+    bool can_write = false;
+    // Writes through this handle count towards ZESTA_DEVICE_FAIL.
+    bool counts_for_fail = false;
+    int spooler_pid = -1;  // device handles: the print spooler reading the pipe
+};
+// Puts an open descriptor into the table; returns its handle, or closes the
+// descriptor (and reaps a spooler) and returns -1 with dos_too_many_open_files.
+int handle_add(const HandleEntry& entry);
+
+// Opens a pipe to the print spooler; fills fd and spooler_pid, or returns
+// false with the error set.
+bool device_open(HandleEntry& entry);
+// Closes the pipe and waits for the spooler; false when it failed.
+bool device_close(const HandleEntry& entry);
+
+}  // namespace pc::dos_detail
+
+namespace pc::dos_detail {
+
+// Takes the share-mode locks of an open of the file behind fd (opened with
+// the O_ACCMODE fd_mode) for the given access. False, with
+// dos_sharing_violation, when another open of the file conflicts.
+bool share_lock(int fd, int fd_mode, bool reading, bool writing, Share share);
+// The descriptor access mode that share_lock needs for these locks.
+int share_fd_mode(bool reading, bool writing, Share share);
+
+}  // namespace pc::dos_detail

@@ -1,0 +1,42 @@
+// Environment variables and the DOS date and time of day, taken from the
+// platform's wall clock (ZESTA_NOW plus the time the clock has run).
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/bios/clock.h"
+#include "platform/dos/dos.h"
+
+namespace pc {
+
+const char* dos_getenv(const std::string& name) { return std::getenv(name.c_str()); }
+
+DosDateTime dos_now() {
+    int64_t ms = clock_local_ms();
+    int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    int64_t of_day = seconds - days * 86400;
+
+    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
+    int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+
+    DosDateTime now{};
+    now.year = static_cast<int>(year);
+    now.month = static_cast<int>(month);
+    now.day = static_cast<int>(day);
+    // 1970-01-01 was a Thursday.
+    now.weekday = static_cast<int>(((days % 7) + 7 + 4) % 7);
+    now.hour = static_cast<int>(of_day / 3600);
+    now.minute = static_cast<int>(of_day / 60 % 60);
+    now.second = static_cast<int>(of_day % 60);
+    return now;
+}
+
+}  // namespace pc
