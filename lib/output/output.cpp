@@ -1,6 +1,7 @@
 #include "lib/output/output.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -24,20 +25,25 @@ struct Piece {
 };
 using Part = std::vector<Piece>;
 
-// The paragraph's lines as the window holds them; the gap between two lines'
-// texts is the run of NULs the wrap wrote over blanks.
+// The paragraph from the window's first line on: pieces separated by runs of
+// NULs (the blanks the wrap took out, or the end of a line), ended by an LF.
+// A paragraph never comes near the bound; it only keeps a text without its
+// closing LF from being walked past its end.
 Part paragraph_part(const TextWindow& window) {
+    constexpr std::size_t longest_paragraph = 65536;
+    if (window.lines.empty()) return {{}};
+    const char* const text = window.lines.front().text;
     Part part;
-    for (std::size_t i = 0; i < window.lines.size(); ++i) {
-        Piece piece{window.lines[i].view(), 0};
-        if (i + 1 < window.lines.size()) {
-            const char* end = window.lines[i].text + piece.text.size();
-            const auto gap = window.lines[i + 1].text - end;
-            if (gap > 0 && gap < 80) piece.blanks_after = static_cast<int>(gap);
-        }
+    std::size_t at = 0;
+    while (at < longest_paragraph && text[at] != '\n') {
+        const std::size_t length = strnlen(text + at, longest_paragraph - at);
+        Piece piece{std::string_view(text + at, length), 0};
+        at += length;
+        int nuls = 0;
+        while (at < longest_paragraph && text[at] == '\0') ++at, ++nuls;
+        if (at < longest_paragraph && text[at] != '\n') piece.blanks_after = nuls;
         part.push_back(piece);
     }
-    if (part.empty()) part.push_back({});
     return part;
 }
 
