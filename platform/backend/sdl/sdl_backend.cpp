@@ -1,12 +1,171 @@
-// The window backend (being written): until it is, asking for a window fails
-// cleanly.
+// The window backend: the screen in an SDL window, the keyboard as BIOS
+// words, the speaker as a square wave and real time. Every wait blocks in
+// SDL_WaitEventTimeout, waking for input, for the deadline or for the next
+// frame of a changed screen, so an idle program uses next to no CPU. A key
+// script named by ZESTA_KEYS is typed first; then the keyboard takes over.
+#include <SDL.h>
+
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/backend/factories.h"
+#include "platform/backend/script_player.h"
+#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_screen.h"
+#include "platform/bios/bios.h"
+#include "platform/bios/civil_time.h"
+#include "platform/bios/clock.h"
 
 namespace pc {
+
+namespace {
+
+constexpr uint64_t forever = std::numeric_limits<uint64_t>::max();
+
+class SdlBackend : public Backend, private ScriptClock {
+  public:
+    SdlBackend(std::unique_ptr<SdlScreen> screen, std::vector<ScriptItem> script)
+        : screen_(std::move(screen)),
+          speaker_(std::make_unique<SquareWave>()),
+          player_(std::move(script)),
+          start_ms_(SDL_GetTicks64()) {}
+
+    ~SdlBackend() override {
+        speaker_.reset();
+        screen_.reset();
+        SDL_Quit();
+    }
+
+    const char* name() const override { return "sdl"; }
+    uint64_t now_ms() override { return SDL_GetTicks64() - start_ms_; }
+
+    void wait_for_key() override {
+        while (!bios_buffer_has_key()) {
+            if (!player_.used_up() &&
+                player_.offer_until(forever, *this) == ScriptPlayer::Result::key_entered)
+                return;
+            if (player_.used_up()) wait_events(forever, true);
+        }
+    }
+
+    void wait_until(uint64_t deadline_ms, bool wake_on_key) override {
+        if (wake_on_key && !bios_buffer_has_key() && !player_.used_up() &&
+            player_.offer_until(deadline_ms, *this) == ScriptPlayer::Result::key_entered)
+            return;
+        wait_events(deadline_ms, wake_on_key);
+    }
+
+    void poll_keys() override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        screen_->present_if_due(now_ms());
+        player_.status_check(*this);
+    }
+
+    void tone(unsigned hz) override { speaker_->play(hz); }
+
+    void prepare_exec() override {
+        if (player_.used_up())
+            unsetenv("ZESTA_KEYS");
+        else
+            hand_over_key_script(player_.rest_text(now_ms()));
+        const char* fixed_now = std::getenv("ZESTA_NOW");
+        if (fixed_now != nullptr && *fixed_now != '\0') {
+            const std::string time = format_civil_time(clock_start_local_seconds() +
+                                                       static_cast<int64_t>(now_ms() / 1000));
+            setenv("ZESTA_NOW", time.c_str(), 1);
+        }
+        setenv("ZESTA_DISPLAY", "sdl", 1);
+    }
+
+  private:
+    std::unique_ptr<SdlScreen> screen_;
+    std::unique_ptr<SquareWave> speaker_;
+    ScriptPlayer player_;
+    uint64_t start_ms_;
+
+    // The script's clock is real time: advancing it is waiting.
+    uint64_t now() override { return now_ms(); }
+    void advance_to(uint64_t ms) override { wait_events(ms, false); }
+
+    // Handles window events until the deadline (or, with wake_on_key, a key
+    // in the buffer), presenting the screen as it changes.
+    void wait_events(uint64_t deadline_ms, bool wake_on_key) {
+        for (;;) {
+            uint64_t now = now_ms();
+            screen_->present_if_due(now);
+            if (wake_on_key && bios_buffer_has_key()) return;
+            now = now_ms();
+            if (now >= deadline_ms) return;
+            uint64_t wake_at = deadline_ms;
+            if (screen_->has_changes()) wake_at = std::min(wake_at, screen_->next_present_ms());
+            const int timeout = wake_at == forever
+                                    ? -1
+                                    : static_cast<int>(std::min<uint64_t>(
+                                          wake_at > now ? wake_at - now : 0, INT_MAX));
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, timeout)) {
+                handle(event);
+                while (SDL_PollEvent(&event)) handle(event);
+            }
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                bios_push_key(backend_close_key());
+                break;
+            case SDL_KEYDOWN:
+                key_pressed(event.key.keysym);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    screen_->redraw_all();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void key_pressed(const SDL_Keysym& key) {
+        const bool alt = (key.mod & KMOD_ALT) != 0;
+        if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
+            screen_->toggle_full_screen();
+            return;
+        }
+        uint16_t word = 0;
+        if (bios_word_for_sdl_key(key.sym, key.mod, word)) bios_push_key(word);
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<Backend> make_sdl_backend() {
-    std::fprintf(stderr, "the window backend is not built yet\n");
-    return nullptr;
+    // The software window surface: SDL's GL-backed one costs ten times the
+    // CPU and memory for a picture this size.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SIGINT and SIGTERM keep their usual meaning instead of becoming a
+    // request to close the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    auto screen = std::make_unique<SdlScreen>();
+    if (!screen->open()) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        screen.reset();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_StopTextInput();  // key presses only: one press, one BIOS word
+    return std::make_unique<SdlBackend>(std::move(screen), load_key_script_from_environment());
 }
+
 }  // namespace pc

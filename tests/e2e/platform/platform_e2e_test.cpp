@@ -1,0 +1,136 @@
+// The PC stand-in seen from outside: a probe program run headless with key
+// scripts (script end, script faults, hand-over to a program started in its
+// place, snapshots), and once in a real window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "tests/e2e/support/run.h"
+
+namespace {
+
+std::string probe() { return e2e::built("tests/e2e/platform/platform_probe"); }
+
+struct Size {
+    unsigned width = 0, height = 0;
+    bool operator==(const Size& other) const {
+        return width == other.width && height == other.height;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Size& size) {
+    return out << size.width << "x" << size.height;
+}
+
+// The size in a PNG file's header (0x0 when it is no PNG).
+Size png_size(const std::string& path) {
+    const std::string data = e2e::read_file(path);
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {};
+    auto word = [&data](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(data[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+e2e::Result run_probe(const e2e::TempDir& dir, const std::string& mode, const std::string& keys,
+                      std::map<std::string, std::string> environment = {}) {
+    e2e::Run run;
+    run.program = probe();
+    run.arguments = {mode};
+    run.folder = dir.path;
+    run.keys = keys;
+    run.environment = std::move(environment);
+    run.timeout_s = 30;
+    return e2e::run(run);
+}
+
+TEST(Platform, ScriptEndStopsTheRunWithASnapshot) {
+    e2e::TempDir dir;
+    const auto result = run_probe(dir, "graphics", "\"a\" Enter");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out, "graphics key 97 at 09:30:00\ngraphics key 13 at 09:30:00\n");
+    EXPECT_NE(result.err.find("key script ended"), std::string::npos) << result.err;
+    EXPECT_EQ(result.trace, "exit 3\n");
+    EXPECT_EQ(png_size(dir.file("end.png")), (Size{640, 480}));
+    EXPECT_EQ(e2e::read_file(dir.file("end.txt")), "probe picture\n");
+}
+
+TEST(Platform, SnapshotsHaveTheScreensOwnSize) {
+    e2e::TempDir dir;
+    const auto result = run_probe(dir, "text", "snap:hello \"q\"");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(png_size(dir.file("hello.png")), (Size{640, 400}));
+    const std::string dump = e2e::read_file(dir.file("hello.txt"));
+    EXPECT_EQ(dump.substr(0, 6), "hello\n") << dump;
+}
+
+TEST(Platform, ScriptFaultsStopTheRunBeforeAnyKey) {
+    const struct {
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {"Enter\n\"a\" Bogus", "line 2: unknown token \"Bogus\""},
+        {"[ \"a\"", "line 1: [ not closed by ]"},
+        {"snap:../outside", "bad snapshot name"},
+    };
+    for (const auto& c : cases) {
+        e2e::TempDir dir;
+        const auto result = run_probe(dir, "graphics", c.keys);
+        EXPECT_EQ(result.status, 2) << c.keys;
+        EXPECT_FALSE(result.timed_out);
+        EXPECT_EQ(result.out, "") << c.keys;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST(Platform, BadSettingsStopTheRun) {
+    const struct {
+        const char* variable;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"ZESTA_NOW", "2026-02-30T09:30:00", "ZESTA_NOW"},
+        {"ZESTA_NOW", "yesterday", "ZESTA_NOW"},
+        {"ZESTA_DISPLAY", "vga", "unknown display \"vga\""},
+    };
+    for (const auto& c : cases) {
+        e2e::TempDir dir;
+        const auto result = run_probe(dir, "graphics", "\"q\"", {{c.variable, c.value}});
+        EXPECT_EQ(result.status, 2) << c.value;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST(Platform, AProgramStartedInPlaceGoesOnWithTheScriptAndTheClock) {
+    e2e::TempDir dir;
+    const auto result = run_probe(dir, "graphics", "\"x\" \"b\" wait:40 \"c\"");
+    EXPECT_EQ(result.status, 3) << result.err;
+    EXPECT_EQ(result.out,
+              "graphics key 120 at 09:30:00\n"
+              "child key 98 at 09:30:05\n"
+              "child key 99 at 09:30:07\n");
+    EXPECT_EQ(result.trace, "exec " + probe() + " child\nexit 3\n");
+}
+
+TEST(Platform, RealWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    e2e::TempDir dir;
+    e2e::Run run;
+    run.program = "/usr/bin/xvfb-run";
+    run.arguments = {"-a", "-s", "-screen 0 1024x768x24", probe(), "graphics"};
+    run.folder = dir.path;
+    run.keys = "snap:window \"q\"";
+    run.environment = {{"ZESTA_DISPLAY", "sdl"}, {"SDL_AUDIODRIVER", "dummy"}};
+    const auto result = e2e::run(run);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "graphics key 113 at 09:30:00\n");
+    EXPECT_EQ(png_size(dir.file("window.png")), (Size{640, 480}));
+}
+
+}  // namespace
