@@ -1,0 +1,164 @@
+// The paragraph output and the clearance wait, run through the scenes host.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/e2e/support/run.h"
+
+namespace {
+
+const std::string paragraph =
+    "My dog Rex is the best friend I have.  He runs with me every morning and waits "
+    "for me after school.  When I am sad he puts his head on my knee.  Rex is the best "
+    "dog in the whole town.\r\n";
+
+e2e::Run output_run(const e2e::TempDir& dir, const std::string& format, const std::string& keys) {
+    e2e::write_file(dir.file("para.txt"), paragraph);
+    e2e::Run run;
+    run.program = e2e::built("tests/scenes/scenes");
+    run.arguments = {"output", format, "PARA.OUT", "para.txt"};
+    run.folder = dir.path;
+    run.keys = keys;
+    return run;
+}
+
+TEST(OutputScene, WritesTheParagraphAndSaysDone) {
+    e2e::TempDir dir;
+    e2e::Result result = e2e::run(output_run(dir, "1", "snap:done"));
+    EXPECT_EQ(result.status, 3) << result.err;
+    const std::string written = e2e::read_file(dir.file("PARA.OUT"));
+    EXPECT_EQ(written.rfind("Mon Mar  2 09:30:00 2026\r\n\r\nAnn Lee\r\n", 0), 0u) << written;
+    EXPECT_NE(written.find("Rex is the best\r\n"), std::string::npos);
+    EXPECT_NE(e2e::read_file(dir.file("done.txt")).find("\"Done.\""), std::string::npos);
+}
+
+TEST(OutputScene, PrinterLinesShareOneIndent) {
+    e2e::TempDir dir;
+    e2e::run(output_run(dir, "0", ""));
+    const std::string written = e2e::read_file(dir.file("PARA.OUT"));
+    ASSERT_FALSE(written.empty());
+    const std::size_t indent = written.find_first_not_of(' ');
+    ASSERT_GT(indent, 0u);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < written.size();) {
+        std::size_t end = written.find("\r\n", at);
+        if (end == std::string::npos) break;
+        if (end > at) {
+            EXPECT_EQ(written.compare(at, indent, std::string(indent, ' ')), 0);
+            EXPECT_NE(written[at + indent], ' ');
+            EXPECT_LE(end - at - indent, 80u);
+            ++lines;
+        }
+        at = end + 2;
+    }
+    EXPECT_GE(lines, 5u);  // date, name, and at least three paragraph lines
+    EXPECT_EQ(written.back(), '\f');
+}
+
+TEST(OutputScene, ExistingFileIsRefusedAndKept) {
+    e2e::TempDir dir;
+    e2e::write_file(dir.file("PARA.OUT"), "keep me");
+    e2e::Result result = e2e::run(output_run(dir, "1", "snap:refused Space"));
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(e2e::read_file(dir.file("PARA.OUT")), "keep me");
+    const std::string dump = e2e::read_file(dir.file("refused.txt"));
+    EXPECT_NE(dump.find("Error: File already exists."), std::string::npos) << dump;
+}
+
+TEST(OutputScene, EscapeAfterTheFirstLineLeavesNoFile) {
+    e2e::TempDir dir;
+    e2e::Result result = e2e::run(output_run(dir, "1", "~Esc"));
+    EXPECT_EQ(result.status, 3);
+    EXPECT_FALSE(e2e::file_exists(dir.file("PARA.OUT")));
+}
+
+TEST(OutputScene, RetryGoesOnWithTheFailedCharacter) {
+    e2e::TempDir dir;
+    e2e::Run failing = output_run(dir, "1", "snap:retry \"r\"");
+    failing.environment["ZESTA_DEVICE_FAIL"] = "5";
+    e2e::Result result = e2e::run(failing);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(e2e::read_file(dir.file("retry.txt")).find("Error writing to device."),
+              std::string::npos);
+
+    e2e::TempDir clean_dir;
+    e2e::run(output_run(clean_dir, "1", ""));
+    EXPECT_EQ(e2e::read_file(dir.file("PARA.OUT")), e2e::read_file(clean_dir.file("PARA.OUT")));
+}
+
+TEST(OutputScene, AbortDeletesThePartialFile) {
+    e2e::TempDir dir;
+    e2e::Run failing = output_run(dir, "2", "\"A\"");
+    failing.environment["ZESTA_DEVICE_FAIL"] = "30";
+    e2e::run(failing);
+    EXPECT_FALSE(e2e::file_exists(dir.file("PARA.OUT")));
+}
+
+// Holds a file as another station would: an exclusive lock on its own open.
+class Holder {
+  public:
+    explicit Holder(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        EXPECT_EQ(fcntl(fd_, F_OFD_SETLK, &lock), 0);
+    }
+    ~Holder() { release(); }
+    void release() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+e2e::Run clearance_run(const e2e::TempDir& dir, const std::string& keys) {
+    e2e::write_file(dir.file("ZQFILE"), std::string(256, '\0'));
+    e2e::Run run;
+    run.program = e2e::built("tests/scenes/scenes");
+    run.arguments = {"clearance", "ZQFILE"};
+    run.folder = dir.path;
+    run.keys = keys;
+    run.environment["ZESTA_CLOCK"] = "real";
+    return run;
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(ClearanceScene, WaitsWhileHeldAndGoesOnWhenReleased) {
+    e2e::TempDir dir;
+    e2e::Run run = clearance_run(dir, "~Space");  // a key during the wait is dropped
+    Holder holder(dir.file("ZQFILE"));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        holder.release();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    e2e::Result result = e2e::run(run);
+    const auto took = std::chrono::steady_clock::now() - start;
+    release.join();
+    EXPECT_EQ(result.status, 3) << result.err;
+    EXPECT_EQ(count(result.trace, "Waiting for network clearance."), 1) << result.trace;
+    EXPECT_NE(result.trace.find("Opened."), std::string::npos);
+    EXPECT_GE(took, std::chrono::milliseconds(1500));
+}
+
+TEST(ClearanceScene, EscapeEndsTheWait) {
+    e2e::TempDir dir;
+    e2e::Run run = clearance_run(dir, "~Esc");
+    Holder holder(dir.file("ZQFILE"));
+    e2e::Result result = e2e::run(run);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.trace.find("Opened."), std::string::npos);
+}
+
+}  // namespace
