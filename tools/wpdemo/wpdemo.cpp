@@ -35,12 +35,13 @@ void open_row_window(int left, int top, int bottom, int background) {
 }
 
 // The loader's trouble message is written as plain console output, which
-// knows nothing of the window in use: give it the whole screen from where
-// the cursor stands, so a one-row window does not scroll it away.
+// knows nothing of the window in use: give it the whole screen, starting on a
+// fresh row below the cursor, so a one-row window does not scroll it away.
 void free_screen_for_messages() {
     int column = pc::console_cursor_column(), row = pc::console_cursor_row();
+    if (column > 0 && row + 1 < pc::console_rows) ++row;
     pc::console_window(1, 1, pc::console_columns, pc::console_rows);
-    pc::console_goto(column + 1, row + 1);
+    pc::console_goto(1, row + 1);
 }
 
 void show_explanation(const std::vector<std::string>& rows) {
