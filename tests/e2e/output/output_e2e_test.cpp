@@ -162,3 +162,29 @@ TEST(ClearanceScene, EscapeEndsTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordStress, SixteenStationsCountToEightHundred) {
+    e2e::TempDir dir;
+    e2e::write_file(dir.file("COUNTER"), "");
+    std::vector<std::thread> stations;
+    std::vector<e2e::Result> results(16);
+    for (int i = 0; i < 16; ++i)
+        stations.emplace_back([&, i] {
+            e2e::Run run;
+            run.program = e2e::built("tests/e2e/output/record_counter");
+            run.arguments = {"COUNTER", "50"};
+            run.folder = dir.path;
+            run.environment["ZESTA_CLOCK"] = "real";
+            run.timeout_s = 240;
+            results[i] = e2e::run(run);
+        });
+    for (auto& station : stations) station.join();
+    for (const auto& result : results) EXPECT_EQ(result.status, 0) << result.err;
+    const std::string counter = e2e::read_file(dir.file("COUNTER"));
+    EXPECT_EQ(std::string(counter.c_str()), "800");
+    EXPECT_EQ(counter.size(), 128u);
+}
+
+}  // namespace
