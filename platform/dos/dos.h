@@ -56,6 +56,8 @@ struct FindData {
     // internal: the remaining matches
     std::vector<FindData> rest;
 };
+// False with dos_no_more_files when nothing matches, dos_path_not_found when
+// the folder does not exist.
 bool dos_find_first(const std::string& pattern, uint8_t attribute_mask, FindData& found);
 bool dos_find_next(FindData& found);
 
@@ -101,7 +103,9 @@ struct DosDateTime {
 DosDateTime dos_now();
 
 // Replaces this program with another (the path found the case-insensitive
-// way). Hands the backend's state over first. Returns only on failure.
+// way). Hands the backend's state over first. arguments are the words after
+// the program's name (argv[0] is the resolved path). Returns only on failure,
+// with dos_last_error() set.
 void dos_exec(const std::string& path, const std::vector<std::string>& arguments);
 
 // Ctrl-Break and Ctrl-C are ignored from now on.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
     signal(SIGINT, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
+    std::fflush(nullptr);  // what this program printed must not be lost with it
     execv(host.c_str(), argv.data());
     const int err = errno;
     dos_detail::set_error(err == ENOEXEC ? dos_invalid_function

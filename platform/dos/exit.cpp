@@ -40,8 +40,9 @@ void dos_at_exit(void (*handler)()) {
 }
 
 void dos_exit(int status) {
-    trace_line("exit " + std::to_string(status));
     run_handlers();
+    // Last, so the trace ends with it even when a handler traces output.
+    trace_line("exit " + std::to_string(status));
     std::exit(status);
 }
 

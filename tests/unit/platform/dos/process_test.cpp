@@ -114,7 +114,7 @@ TEST_F(Process, ExitHandlersRunNewestFirstAndOnceOnEveryExit) {
         EXPECT_EQ(result.output, c.order) << c.what;
         EXPECT_EQ(result.status, c.status) << c.what;
     }
-    EXPECT_EQ(read_file(trace), "exit 7\nexit 1\nexit 5\n");
+    EXPECT_EQ(read_file(trace), "exit 7\nexit 5\n");
 }
 
 TEST_F(Process, ExecRunsTheProgramFoundIgnoringCaseWithItsArguments) {
