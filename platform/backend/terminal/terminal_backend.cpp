@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -23,15 +22,19 @@ namespace {
 constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// The screen in use, while there is one.
+SCREEN* active_screen = nullptr;
+
 // Restores the terminal on every exit path that runs exit handlers; the
 // backend's destructor does the same when it goes first.
 void restore_terminal() {
-    if (!isendwin()) endwin();
+    if (active_screen != nullptr && !isendwin()) endwin();
 }
 
 class TerminalBackend final : public Backend {
   public:
     explicit TerminalBackend(SCREEN* screen) : screen_(screen) {
+        active_screen = screen;
         set_escdelay(25);  // Esc alone must not wait the default second
         raw();
         noecho();
@@ -39,11 +42,13 @@ class TerminalBackend final : public Backend {
         keypad(stdscr, TRUE);
         meta(stdscr, TRUE);
         setup_colours();
-        std::atexit(restore_terminal);
+        static const bool restore_registered = std::atexit(restore_terminal) == 0;
+        (void)restore_registered;
         force_redraw_ = true;
     }
     ~TerminalBackend() override {
         restore_terminal();
+        active_screen = nullptr;
         delscreen(screen_);
     }
 
@@ -84,23 +89,36 @@ class TerminalBackend final : public Backend {
         sounding_ = hz > 0;
     }
 
-    void prepare_exec() override { restore_terminal(); }
+    // The program started in our place takes the terminal over.
+    void prepare_exec() override {
+        restore_terminal();
+        setenv("ZESTA_DISPLAY", "terminal", 1);
+    }
 
   private:
     void setup_colours() {
         if (!has_colors() || start_color() == ERR) return;
-        bright_colours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-        const int foregrounds = bright_colours_ ? 16 : 8;
-        if (COLOR_PAIRS < 1 + 8 * foregrounds) return;
+        bright_colours_ = COLORS >= 16 && COLOR_PAIRS > 128;
+        if (!bright_colours_ && (COLORS < 8 || COLOR_PAIRS < 64)) return;
         for (int background = 0; background < 8; ++background) {
-            for (int foreground = 0; foreground < foregrounds; ++foreground) {
+            for (int foreground = 0; foreground < (bright_colours_ ? 16 : 8); ++foreground) {
+                const short pair = pair_of(foreground, background);
+                if (pair == 0) continue;  // curses' own white on black
                 const short fg =
                     static_cast<short>(curses_colour[foreground & 7] + (foreground >= 8 ? 8 : 0));
-                init_pair(static_cast<short>(1 + background * foregrounds + foreground), fg,
-                          curses_colour[background]);
+                init_pair(pair, fg, curses_colour[background]);
             }
         }
         colours_ = true;
+    }
+
+    // With 16 colours, pairs 1..128 hold every foreground on every
+    // background. With 8, the 64 pairs that an 8-colour terminal may offer
+    // are numbered so that white on black falls on pair 0, which curses
+    // keeps for its default.
+    short pair_of(int foreground, int background) const {
+        if (bright_colours_) return static_cast<short>(1 + background * 16 + foreground);
+        return static_cast<short>((background * 8 + (foreground & 7)) ^ 7);
     }
 
     // The curses attribute of a PC text attribute. Without 16 colours the
@@ -108,12 +126,9 @@ class TerminalBackend final : public Backend {
     attr_t attribute_of(uint8_t attribute) const {
         const int foreground = attribute & 0x0F;
         const int background = (attribute >> 4) & 0x07;
-        if (!colours_) {
-            return background != 0 ? A_REVERSE : (foreground >= 8 ? A_BOLD : A_NORMAL);
-        }
-        if (bright_colours_) return COLOR_PAIR(1 + background * 16 + foreground);
-        return COLOR_PAIR(1 + background * 8 + (foreground & 7)) |
-               (foreground >= 8 ? A_BOLD : A_NORMAL);
+        const attr_t bold = !bright_colours_ && foreground >= 8 ? A_BOLD : A_NORMAL;
+        if (!colours_) return background != 0 ? A_REVERSE | bold : bold;
+        return COLOR_PAIR(pair_of(foreground, background)) | bold;
     }
 
     void present() {

@@ -1,28 +1,12 @@
 // Key words for the terminal backend: characters get the scan code of the key
-// that types them on a US keyboard, special keys the BIOS scan code of the PC
-// key with a character byte of 0.
+// that types them on a US keyboard (the table the other backends share),
+// special keys the BIOS scan code of the PC key with a character byte of 0.
 #include "platform/backend/terminal/terminal_keys.h"
 
-#include <array>
+#include "platform/backend/pc_keys.h"
 
 namespace pc {
 namespace {
-
-// Scan codes of the printable ASCII characters 0x20..0x7E, shifted or not.
-constexpr std::array<uint8_t, 95> printable_scan = {
-    0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //  !"#$%&'
-    0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ()*+,-./
-    0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // 01234567
-    0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,  // 89:;<=>?
-    0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,  // @ABCDEFG
-    0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,  // HIJKLMNO
-    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11,  // PQRSTUVW
-    0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,  // XYZ[\]^_
-    0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,  // `abcdefg
-    0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,  // hijklmno
-    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11,  // pqrstuvw
-    0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,        // xyz{|}~
-};
 
 constexpr uint16_t word(uint8_t scan, uint8_t character) {
     return static_cast<uint16_t>(scan << 8 | character);
@@ -72,30 +56,20 @@ uint16_t function_key_word(std::string_view name) {
 }  // namespace
 
 uint16_t terminal_character_word(unsigned char character) {
+    // A terminal's Backspace sends 127 and Ctrl-Backspace 8, the other way
+    // round from the PC's characters; Enter may come as a line feed.
     switch (character) {
-        case '\r':
-        case '\n':
-            return word(0x1C, '\r');
-        case '\t':
-            return word(0x0F, '\t');
-        case 8:  // Ctrl-Backspace on most terminals; Backspace sends 127
-            return word(0x0E, 127);
         case 127:
-            return word(0x0E, 8);
-        case 27:
-            return word(0x01, 27);
+            return bios_word_for_character(8);
+        case 8:
+            return bios_word_for_character(127);
+        case '\n':
+            return bios_word_for_character('\r');
         case 0:  // Ctrl-Space / Ctrl-@
             return word(0x03, 0);
         default:
-            break;
+            return bios_word_for_character(character);
     }
-    if (character >= 1 && character <= 26) {  // Ctrl+letter
-        return word(printable_scan['a' + character - 1 - 0x20], character);
-    }
-    if (character >= 0x20 && character <= 0x7E) {
-        return word(printable_scan[character - 0x20], character);
-    }
-    return word(0, character);
 }
 
 uint16_t terminal_special_word(std::string_view curses_name) {
