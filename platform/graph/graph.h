@@ -13,89 +13,31 @@ namespace bgi {
 
 // Drivers (as detection reports them) and results.
 enum Driver : int {
-    DETECT = 0,
-    CGA = 1,
-    MCGA = 2,
-    EGA = 3,
-    EGA64 = 4,
-    EGAMONO = 5,
-    IBM8514 = 6,
-    HERCMONO = 7,
-    ATT400 = 8,
-    VGA = 9,
-    PC3270 = 10
+    DETECT = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5, IBM8514 = 6,
+    HERCMONO = 7, ATT400 = 8, VGA = 9, PC3270 = 10
 };
 enum Mode : int { VGALO = 0, VGAMED = 1, VGAHI = 2, IBM8514LO = 0, IBM8514HI = 1 };
 enum GraphResult : int {
-    grOk = 0,
-    grNoInitGraph = -1,
-    grNotDetected = -2,
-    grFileNotFound = -3,
-    grInvalidDriver = -4,
-    grNoLoadMem = -5,
-    grNoScanMem = -6,
-    grNoFloodMem = -7,
-    grFontNotFound = -8,
-    grNoFontMem = -9,
-    grInvalidMode = -10,
-    grError = -11,
-    grIOerror = -12,
-    grInvalidFont = -13,
-    grInvalidFontNum = -14,
-    grInvalidVersion = -18
+    grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3, grInvalidDriver = -4,
+    grNoLoadMem = -5, grNoScanMem = -6, grNoFloodMem = -7, grFontNotFound = -8,
+    grNoFontMem = -9, grInvalidMode = -10, grError = -11, grIOerror = -12, grInvalidFont = -13,
+    grInvalidFontNum = -14, grInvalidVersion = -18
 };
 
 enum Colour : int {
-    BLACK,
-    BLUE,
-    GREEN,
-    CYAN,
-    RED,
-    MAGENTA,
-    BROWN,
-    LIGHTGRAY,
-    DARKGRAY,
-    LIGHTBLUE,
-    LIGHTGREEN,
-    LIGHTCYAN,
-    LIGHTRED,
-    LIGHTMAGENTA,
-    YELLOW,
-    WHITE
+    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY, DARKGRAY, LIGHTBLUE, LIGHTGREEN,
+    LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
 };
-enum LineStyle : int {
-    SOLID_LINE = 0,
-    DOTTED_LINE = 1,
-    CENTER_LINE = 2,
-    DASHED_LINE = 3,
-    USERBIT_LINE = 4
-};
+enum LineStyle : int { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3, USERBIT_LINE = 4 };
 enum LineWidth : int { NORM_WIDTH = 1, THICK_WIDTH = 3 };
 enum FillStyle : int {
-    EMPTY_FILL,
-    SOLID_FILL,
-    LINE_FILL,
-    LTSLASH_FILL,
-    SLASH_FILL,
-    BKSLASH_FILL,
-    LTBKSLASH_FILL,
-    HATCH_FILL,
-    XHATCH_FILL,
-    INTERLEAVE_FILL,
-    WIDE_DOT_FILL,
-    CLOSE_DOT_FILL,
-    USER_FILL
+    EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL, LTBKSLASH_FILL,
+    HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL, CLOSE_DOT_FILL, USER_FILL
 };
 enum WriteMode : int { COPY_PUT = 0, XOR_PUT = 1, OR_PUT = 2, AND_PUT = 3, NOT_PUT = 4 };
 enum Font : int { DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2 };
 enum Direction : int { HORIZ_DIR = 0, VERT_DIR = 1 };
-enum Justify : int {
-    LEFT_TEXT = 0,
-    CENTER_TEXT = 1,
-    RIGHT_TEXT = 2,
-    BOTTOM_TEXT = 0,
-    TOP_TEXT = 2
-};
+enum Justify : int { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
 constexpr int USER_CHAR_SIZE = 0;
 constexpr int MAXCOLORS = 15;
 
@@ -103,26 +45,10 @@ struct palettetype {
     unsigned char size;
     signed char colors[MAXCOLORS + 1];
 };
-struct linesettingstype {
-    int linestyle;
-    unsigned upattern;
-    int thickness;
-};
-struct fillsettingstype {
-    int pattern;
-    int color;
-};
-struct textsettingstype {
-    int font;
-    int direction;
-    int charsize;
-    int horiz;
-    int vert;
-};
-struct viewporttype {
-    int left, top, right, bottom;
-    int clip;
-};
+struct linesettingstype { int linestyle; unsigned upattern; int thickness; };
+struct fillsettingstype { int pattern; int color; };
+struct textsettingstype { int font; int direction; int charsize; int horiz; int vert; };
+struct viewporttype { int left, top, right, bottom; int clip; };
 
 // Initialisation. driver DETECT finds VGA unless ZESTA_ADAPTER names another
 // adapter ("EGA", "CGA", "HERC", "8514", ...).
