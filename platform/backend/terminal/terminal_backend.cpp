@@ -165,7 +165,9 @@ class TerminalBackend final : public Backend {
             return true;
         }
         uint16_t bios_word = 0;
-        if (key >= 0 && key <= 255) {
+        if (key == 27) {
+            bios_word = escape_or_alt_word();
+        } else if (key >= 0 && key <= 255) {
             bios_word = terminal_character_word(static_cast<unsigned char>(key));
         } else {
             const char* curses_name = keyname(key);
@@ -173,6 +175,20 @@ class TerminalBackend final : public Backend {
         }
         if (bios_word != 0) bios_push_key(bios_word);
         return true;
+    }
+
+    // Esc, or Alt with the character right behind it: a terminal sends both
+    // at once, while a person typing Esc and then a letter takes far longer
+    // than ncurses' escape delay.
+    uint16_t escape_or_alt_word() {
+        timeout(0);
+        const int next = getch();
+        if (next >= 0 && next <= 255) {
+            const uint16_t alt_word = terminal_alt_word(static_cast<unsigned char>(next));
+            if (alt_word != 0) return alt_word;
+        }
+        if (next != ERR) ungetch(next);
+        return terminal_character_word(27);
     }
 
     SCREEN* screen_;

@@ -72,6 +72,18 @@ uint16_t terminal_character_word(unsigned char character) {
     }
 }
 
+uint16_t terminal_alt_word(unsigned char character) {
+    if (character >= '1' && character <= '9')
+        return word(static_cast<uint8_t>(0x77 + character - '0'), 0);
+    if (character == '0') return word(0x81, 0);
+    if (character == '-') return word(0x82, 0);
+    if (character == '=') return word(0x83, 0);
+    const bool letter =
+        (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    if (!letter) return 0;
+    return word(static_cast<uint8_t>(bios_word_for_character(character) >> 8), 0);
+}
+
 uint16_t terminal_special_word(std::string_view curses_name) {
     if (curses_name.empty()) return 0;
     for (const SpecialKey& key : special_keys) {

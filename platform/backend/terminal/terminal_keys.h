@@ -13,6 +13,11 @@ namespace pc {
 // Tab, Backspace and Esc. Scan 0 for a character no key types.
 uint16_t terminal_character_word(unsigned char character);
 
+// The BIOS word of Alt with a character key, which terminals send as Esc and
+// the character: letters and the top row's digits, '-' and '='; 0 for the
+// rest (then the two are separate keys).
+uint16_t terminal_alt_word(unsigned char character);
+
 // The BIOS word of a special key by its ncurses name; 0 for a key the PC
 // keyboard has no word for (the caller drops it).
 uint16_t terminal_special_word(std::string_view curses_name);

@@ -58,4 +58,15 @@ TEST(TerminalKeys, SpecialKeysGetTheirBiosWords) {
     }
 }
 
+TEST(TerminalKeys, AltWithACharacterKey) {
+    const CharacterCase cases[] = {
+        {'x', 0x2D00}, {'A', 0x1E00}, {'1', 0x7800}, {'9', 0x8000}, {'0', 0x8100},
+        {'-', 0x8200}, {'=', 0x8300}, {'[', 0},      {' ', 0},      {27, 0},
+    };
+    for (const CharacterCase& key : cases) {
+        EXPECT_EQ(pc::terminal_alt_word(key.character), key.bios_word)
+            << "character " << int(key.character);
+    }
+}
+
 }  // namespace
