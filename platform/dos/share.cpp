@@ -1,9 +1,11 @@
-// Opening files with DOS share modes. Each open takes open-file-description
-// locks (F_OFD_SETLK) on two marker bytes far past any real data: a "read"
-// byte and a "write" byte. An open that reads holds the read byte shared and
-// one that writes holds the write byte shared; denying others reading or
-// writing holds that byte exclusively. So deny-none readers coexist, a deny-all
-// open excludes every other open, and a conflict fails at once, as on DOS.
+// Opening files with DOS share modes, on open-file-description locks
+// (F_OFD_SETLK) over two ranges: the "read" range, which is the whole file
+// (every offset up to the last one), and the "write" range, that last offset
+// alone. An open that reads holds the read range shared and one that writes
+// holds the write range shared; denying others reading or writing holds that
+// range exclusively. So a deny-none reader holds the whole file shared,
+// deny-none readers coexist, a deny-all open holds everything exclusively and
+// excludes every other open, and a conflict fails at once, as on DOS.
 // Classic POSIX record locks would not do: they vanish when any other
 // descriptor of the same file is closed anywhere in this process. OFD locks go
 // with the descriptor alone, are dropped by the kernel when the holder dies,
@@ -21,20 +23,19 @@
 namespace pc {
 namespace {
 
-constexpr off_t read_marker = INT64_MAX - 2;
-constexpr off_t write_marker = INT64_MAX - 1;
+constexpr off_t write_marker = INT64_MAX - 1;  // far past any real data
 
 struct LockPlan {
-    short read_byte = F_UNLCK;
-    short write_byte = F_UNLCK;
+    short read_range = F_UNLCK;
+    short write_range = F_UNLCK;
 };
 
 LockPlan plan_for(bool reading, bool writing, Share share) {
     LockPlan plan;
-    if (reading) plan.read_byte = F_RDLCK;
-    if (writing) plan.write_byte = F_RDLCK;
-    if (share == Share::deny_all || share == Share::deny_read) plan.read_byte = F_WRLCK;
-    if (share == Share::deny_all || share == Share::deny_write) plan.write_byte = F_WRLCK;
+    if (reading) plan.read_range = F_RDLCK;
+    if (writing) plan.write_range = F_RDLCK;
+    if (share == Share::deny_all || share == Share::deny_read) plan.read_range = F_WRLCK;
+    if (share == Share::deny_all || share == Share::deny_write) plan.write_range = F_WRLCK;
     return plan;
 }
 
@@ -47,13 +48,13 @@ short lock_kind_for(short wanted, int fd_mode) {
     return wanted;
 }
 
-bool lock_byte(int fd, off_t where, short kind) {
+bool lock_range(int fd, off_t start, off_t length, short kind) {
     if (kind == F_UNLCK) return true;
     struct flock lock {};
     lock.l_type = kind;
     lock.l_whence = SEEK_SET;
-    lock.l_start = where;
-    lock.l_len = 1;
+    lock.l_start = start;
+    lock.l_len = length;
     lock.l_pid = 0;  // required for OFD locks
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno != EINTR) return false;
@@ -67,15 +68,15 @@ namespace dos_detail {
 
 int share_fd_mode(bool reading, bool writing, Share share) {
     const LockPlan plan = plan_for(reading, writing, share);
-    const bool need_read = reading || plan.read_byte == F_RDLCK || plan.write_byte == F_RDLCK;
-    const bool need_write = writing || plan.read_byte == F_WRLCK || plan.write_byte == F_WRLCK;
+    const bool need_read = reading || plan.read_range == F_RDLCK || plan.write_range == F_RDLCK;
+    const bool need_write = writing || plan.read_range == F_WRLCK || plan.write_range == F_WRLCK;
     return need_read && need_write ? O_RDWR : need_write ? O_WRONLY : O_RDONLY;
 }
 
 bool share_lock(int fd, int fd_mode, bool reading, bool writing, Share share) {
     const LockPlan plan = plan_for(reading, writing, share);
-    if (lock_byte(fd, read_marker, lock_kind_for(plan.read_byte, fd_mode)) &&
-        lock_byte(fd, write_marker, lock_kind_for(plan.write_byte, fd_mode)))
+    if (lock_range(fd, 0, write_marker, lock_kind_for(plan.read_range, fd_mode)) &&
+        lock_range(fd, write_marker, 1, lock_kind_for(plan.write_range, fd_mode)))
         return true;
     const int err = errno;
     return fail_bool(err == EAGAIN || err == EACCES ? dos_sharing_violation
