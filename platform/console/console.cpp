@@ -158,12 +158,13 @@ void console_clear() {
 
 void console_goto(int x, int y) {
     TextScreen& s = screen();
-    const int column = s.window.left + x - 1;
-    const int row = s.window.top + y - 1;
     // As conio's gotoxy(): a place outside the window is ignored.
-    if (x < 1 || y < 1 || column > s.window.right || row > s.window.bottom) return;
-    s.column = column;
-    s.row = row;
+    if (x < 1 || y < 1 || x > s.window.right - s.window.left + 1 ||
+        y > s.window.bottom - s.window.top + 1) {
+        return;
+    }
+    s.column = s.window.left + x - 1;
+    s.row = s.window.top + y - 1;
     mark_changed();
 }
 

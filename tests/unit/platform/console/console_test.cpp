@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      pc::console_goto(17, 1);
                                      pc::console_goto(1, 9);
                                      pc::console_goto(0, 1);
+                                     pc::console_goto(2147483647, 2147483647);
                                      pc::console_write("x");
                                  },
                                  {{4, "      x", ""}},
