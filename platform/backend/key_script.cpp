@@ -101,7 +101,12 @@ bool key_word(std::string_view token, uint16_t& word) {
     return bios_word_for_name(token, word);
 }
 
-std::string quote(std::string_view token) { return "\"" + std::string(token) + "\""; }
+std::string quote(std::string_view token) {
+    std::string quoted(1, '"');
+    quoted.append(token);
+    quoted += '"';
+    return quoted;
+}
 
 class Parser {
   public:
@@ -240,11 +245,15 @@ std::string format_key_script(const std::vector<ScriptItem>& items, size_t first
                 break;
             case ScriptItem::Kind::keys:
                 if (item.words.size() == 1) {
-                    text += (item.busy ? "~" : "") + word_token(item.words[0]);
+                    if (item.busy) text += '~';
+                    text += word_token(item.words[0]);
                     break;
                 }
                 text += "[";
-                for (const uint16_t word : item.words) text += " " + word_token(word);
+                for (const uint16_t word : item.words) {
+                    text += ' ';
+                    text += word_token(word);
+                }
                 text += " ]";
                 break;
         }
