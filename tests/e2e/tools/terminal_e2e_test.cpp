@@ -116,7 +116,7 @@ void expect_shown(const TmuxSession& session, const e2e::TextScreen& dump) {
     EXPECT_EQ(joined(session.capture_matching(dump.rows)), joined(dump.rows));
 }
 
-TEST(Terminal, WpdemoShowsTheHeadlessScreen) {
+TEST(ToolsInTerminal, WpdemoShowsTheHeadlessScreen) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     const std::string title = "LESSON.LES\r\nZesta\r\nWriter\r\n";
     const std::string shown = "A paragraph about dogs.\r\n\r\nDogs are loyal friends.\r\n";
@@ -137,7 +137,7 @@ TEST(Terminal, WpdemoShowsTheHeadlessScreen) {
     EXPECT_EQ(session.wait_for_exit(), 0);
 }
 
-TEST(Terminal, CleanupShowsTheHeadlessScreensAndDeletes) {
+TEST(ToolsInTerminal, CleanupShowsTheHeadlessScreensAndDeletes) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     const std::vector<std::string> work = {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"};
     auto fill = [&](const e2e::TempDir& dir) {
