@@ -15,15 +15,15 @@ struct CandidateCase {
     bool taken;
 };
 
-class Candidate : public testing::TestWithParam<CandidateCase> {};
+class CleanupCandidate : public testing::TestWithParam<CandidateCase> {};
 
-TEST_P(Candidate, Rule) {
+TEST_P(CleanupCandidate, Rule) {
     const auto& c = GetParam();
     EXPECT_EQ(is_candidate(c.name, c.attributes), c.taken) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Candidate,
+    Table, CleanupCandidate,
     testing::Values(CandidateCase{"K3J9QZ0A", pc::attr_archive, true},
                     CandidateCase{"K3J9QZ0A", 0, true}, CandidateCase{"ZQFILE", 0x20, true},
                     CandidateCase{"worka", 0x20, true},
