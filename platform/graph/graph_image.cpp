@@ -46,7 +46,9 @@ Image* getimage(int left, int top, int right, int bottom) {
 }
 
 void putimage(int left, int top, const Image* image, int op) {
-    if (!image || image->width <= 0 || image->height <= 0) return;
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->pixels.size() < size_t(image->width) * size_t(image->height))
+        return;
     const detail::Clip clip = detail::drawing_clip();
     int x0 = detail::absolute_x(left), y0 = detail::absolute_y(top);
     int cx0 = std::max(x0, clip.left);

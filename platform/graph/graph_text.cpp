@@ -14,7 +14,9 @@ namespace bgi {
 namespace detail {
 namespace {
 
-constexpr int max_char_size = 64;
+// The classic sizes run from 1 to 10; larger ones keep growing so that the
+// library's size searches (grow until the text is too wide) always end.
+constexpr int max_char_size = 255;
 constexpr int stroke_box_units = pc::stroke_cap_height + pc::stroke_descent;
 // Pixels of the text box at size 4: the small font's letters are about the
 // size the library's calibrations expect, the triplex is the title font.

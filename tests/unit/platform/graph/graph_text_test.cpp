@@ -243,6 +243,14 @@ TEST_F(GraphTest, TitleSizeSearchLeavesRoomForTheNarrowRedraw) {
         EXPECT_GT(bgi::textwidth("Zesta"), 0) << title;
         EXPECT_LT(bgi::textwidth("Zesta"), full) << title;
     }
+    // A short line still ends the search, well above the classic sizes.
+    int size = 0;
+    do {
+        ++size;
+        bgi::settextstyle(bgi::TRIPLEX_FONT, bgi::HORIZ_DIR, size);
+        ASSERT_LT(size, 200);
+    } while (639 > bgi::textwidth(".") / 1 * 3);
+    EXPECT_GT(size, 10);
 }
 
 }  // namespace
