@@ -31,7 +31,7 @@ TEST(OutputScene, WritesTheParagraphAndSaysDone) {
     EXPECT_EQ(result.status, 3) << result.err;
     const std::string written = e2e::read_file(dir.file("PARA.OUT"));
     EXPECT_EQ(written.rfind("Mon Mar  2 09:30:00 2026\r\n\r\nAnn Lee\r\n", 0), 0u) << written;
-    EXPECT_NE(written.find("Rex is the best\r\n"), std::string::npos);
+    EXPECT_NE(written.find("dog in the whole town.\r\n\r\n"), std::string::npos);
     EXPECT_NE(e2e::read_file(dir.file("done.txt")).find("\"Done.\""), std::string::npos);
 }
 

@@ -44,7 +44,7 @@ TEST_F(RecordFileTest, FirstLineEndsAtCarriageReturn) {
 }
 
 TEST_F(RecordFileTest, ScanReadsEveryRecordThenEnds) {
-    write("one\0two\0thr");  // 3 records of 4 bytes, the last one short
+    write(std::string("one\0two\0thr", 11));  // 3 records of 4 bytes, the last one short
     RecordFile file;
     record_file_open(file, path, 4, RecordAccess::read_only);
     EXPECT_STREQ(file.line, "one");
