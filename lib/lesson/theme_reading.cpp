@@ -30,8 +30,10 @@ bool theme_back_to_body_start(TextFile& theme) {
     // A theme that has run out is searched from its last line.
     if (theme.line == nullptr) theme.line = theme.text + theme.length;
     while (!is_line(theme.line, body_start)) {
-        if (theme.line == theme.text) return false;
-        if (text_file_prev_line(theme) == nullptr) return false;
+        // Stepping back stops moving at the first line (in a text that
+        // begins with an LF, on the line after it).
+        const char* before = theme.line;
+        if (text_file_prev_line(theme) == nullptr || theme.line == before) return false;
     }
     return true;
 }

@@ -86,6 +86,7 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
         {"no block at all", "a\r\nb\r\n", 0, nullptr, nullptr},
         {"empty block", "//body start\r\n//body end\r\n", 0, nullptr, nullptr},
         {"no help line at the end", "//body start\r\nw0", 0, "w0", ""},
+        {"a text that begins with an LF", "\n", 0, nullptr, nullptr},
         {"no block end", "//body start\r\nw0\r\n?v0\r\nw1\r\n?v1", 5, "w1", "v1"},
     };
     for (const Case& c : cases) {
