@@ -11,6 +11,28 @@ namespace bgi {
 namespace {
 // The largest image block we hand out: a generous multiple of the screen.
 constexpr long long max_image_pixels = 16LL * pc::fb_width * pc::fb_height;
+
+// One row of an image onto the screen; the operation is chosen once a row,
+// as the key prompt puts its hand (OR) on every frame.
+void put_row(uint8_t* dst, const uint8_t* src, int count, int op) {
+    switch (op) {
+        case XOR_PUT:
+            for (int i = 0; i < count; ++i) dst[i] ^= src[i];
+            break;
+        case OR_PUT:
+            for (int i = 0; i < count; ++i) dst[i] |= src[i];
+            break;
+        case AND_PUT:
+            for (int i = 0; i < count; ++i) dst[i] &= src[i];
+            break;
+        case NOT_PUT:
+            for (int i = 0; i < count; ++i) dst[i] = uint8_t(~src[i] & 15);
+            break;
+        default:
+            std::memcpy(dst, src, size_t(count));
+            break;
+    }
+}
 }  // namespace
 
 unsigned imagesize(int left, int top, int right, int bottom) {
@@ -59,11 +81,7 @@ void putimage(int left, int top, const Image* image, int op) {
     for (int y = cy0; y <= cy1; ++y) {
         const uint8_t* src = &image->pixels[size_t(y - y0) * image->width + (cx0 - x0)];
         uint8_t* dst = detail::pixel_at(cx0, y);
-        if (op == COPY_PUT) {
-            std::memcpy(dst, src, size_t(cx1 - cx0 + 1));
-            continue;
-        }
-        for (int x = cx0; x <= cx1; ++x) detail::write_pixel(dst++, *src++, op);
+        put_row(dst, src, cx1 - cx0 + 1, op);
     }
     pc::framebuffer_touch(cy0, cy1);
 }
