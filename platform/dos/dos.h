@@ -110,6 +110,10 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
 
 // Ctrl-Break and Ctrl-C are ignored from now on.
 void dos_ignore_break();
+// From now on hardware trouble (a printer that is not ready, a write fault)
+// makes the call fail with dos_file_not_found, as the programs' own device
+// error handler reports it, instead of a system prompt.
+void dos_install_device_error_handler();
 // End-of-program handlers: run in reverse order on dos_exit and on a return
 // from main.
 void dos_at_exit(void (*handler)());

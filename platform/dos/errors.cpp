@@ -57,17 +57,33 @@ const char* dos_error_text(int error) {
     }
 }
 
+namespace {
+
+bool device_error_handler = false;
+
+// The errors DOS raises as critical (hardware) errors, from write protection
+// to general failure.
+bool is_critical(int error) { return error >= dos_write_protected && error <= dos_general_failure; }
+
+int reported(int error) {
+    return device_error_handler && is_critical(error) ? dos_file_not_found : error;
+}
+
+}  // namespace
+
+void dos_install_device_error_handler() { device_error_handler = true; }
+
 namespace dos_detail {
 
-void set_error(int error) { last_error = error; }
+void set_error(int error) { last_error = reported(error); }
 
 int fail(int error) {
-    last_error = error;
+    last_error = reported(error);
     return -1;
 }
 
 bool fail_bool(int error) {
-    last_error = error;
+    last_error = reported(error);
     return false;
 }
 

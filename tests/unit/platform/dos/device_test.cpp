@@ -115,3 +115,22 @@ TEST_F(Devices, DeviceFailSettingCountsDeviceBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The programs' device-error handler reports hardware trouble as "file not
+// found"; without it the call keeps its own error. Run in a child process,
+// since the handler stays installed for the rest of the process.
+TEST_F(Devices, DeviceErrorHandlerReportsFileNotFound) {
+    EXPECT_EQ(pc::dos_create_new("PRN"), -1);  // no spooler on PATH
+    EXPECT_EQ(pc::dos_last_error(), pc::dos_drive_not_ready);
+    EXPECT_EXIT(
+        {
+            pc::dos_install_device_error_handler();
+            const bool refused = pc::dos_create_new("PRN") == -1;
+            std::exit(refused && pc::dos_last_error() == pc::dos_file_not_found ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
