@@ -17,10 +17,10 @@ namespace pc {
 
 namespace {
 
-std::unique_ptr<Backend>& current() {
-    static std::unique_ptr<Backend> in_use;
-    return in_use;
-}
+// Never destroyed: end-of-program handlers and static destructors of other
+// modules may still present the screen or read the clock while the program
+// ends, whatever order they run in.
+Backend* in_use = nullptr;
 
 bool terminal_preferred = false;
 uint16_t close_key = 0x5D00;  // Shift-F10 until the program says otherwise
@@ -63,13 +63,16 @@ std::unique_ptr<Backend> choose_backend() {
 }  // namespace
 
 Backend& backend() {
-    if (!current()) current() = choose_backend();
-    return *current();
+    if (in_use == nullptr) in_use = choose_backend().release();
+    return *in_use;
 }
 
 void backend_prefer_terminal() { terminal_preferred = true; }
 
-void backend_install(std::unique_ptr<Backend> replacement) { current() = std::move(replacement); }
+void backend_install(std::unique_ptr<Backend> replacement) {
+    delete in_use;
+    in_use = replacement.release();
+}
 
 void backend_set_close_key(uint16_t bios_word) { close_key = bios_word; }
 uint16_t backend_close_key() { return close_key; }

@@ -25,6 +25,7 @@ void draw_picture() {
         for (int x = 0; x < pc::fb_width; ++x)
             pixels[y * pc::fb_width + x] = static_cast<uint8_t>((x / 40 + y / 30) % 16);
     pc::framebuffer_touch_all();
+    pc::bios_set_border(1);  // blue: seen round the picture in the window only
     pc::video_set_describer([] { return std::string("probe picture\n"); });
 }
 
