@@ -3,8 +3,10 @@
 // place, snapshots), and once in a real window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/e2e/support/run.h"
@@ -115,6 +117,23 @@ TEST(Platform, AProgramStartedInPlaceGoesOnWithTheScriptAndTheClock) {
               "child key 98 at 09:30:05\n"
               "child key 99 at 09:30:07\n");
     EXPECT_EQ(result.trace, "exec " + probe() + " child\nexit 3\n");
+}
+
+TEST(Platform, TheHandedOverScriptFileIsRemovedOnceRead) {
+    e2e::TempDir dir;
+    run_probe(dir, "graphics", "\"x\" \"q\"");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename().string().rfind("zesta-keys-", 0), std::string::npos)
+            << entry.path();
+}
+
+TEST(Platform, RealClockMakesHeadlessWaitsTakeRealTime) {
+    e2e::TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = run_probe(dir, "graphics", "wait:10 \"q\"", {{"ZESTA_CLOCK", "real"}});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(540));  // ten ticks
 }
 
 TEST(Platform, RealWindowUnderXvfb) {
