@@ -82,4 +82,10 @@ CommandLine command_line_read(const char* line);
 // A help line's text: the line from its second character ("" when empty).
 const char* help_line_text(const char* line);
 
+// The script lines that hand a text over to the theme: the help line whose
+// help text is the theme's next line, and the line after "write" that takes
+// the prompt and its help from the theme's body block.
+constexpr std::string_view theme_help_line = "?//theme";
+constexpr std::string_view theme_prompt_line = "//theme";
+
 }  // namespace zesta

@@ -14,6 +14,8 @@
 #include "lib/text/text_file.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
+#include "platform/graph/graph.h"
+#include "platform/video/video.h"
 
 namespace zesta {
 namespace {
@@ -124,6 +126,27 @@ TEST_F(TextLoad, MissingFileEndsWithTheThemeEditorsLine) {
         },
         ::testing::ExitedWithCode(1),
         "key wait\nconsole:\nTrouble with file THEME\\.THM\\. Press a key to exit program\\.\n");
+}
+
+// Draws a pixel in graphics mode, then loads a missing file; at the end
+// reports the pixel, the mode and the console text drawn on the screen.
+void load_missing_in_graphics_mode() {
+    int driver = bgi::DETECT;
+    int mode = 0;
+    bgi::initgraph(&driver, &mode, "");
+    bgi::putpixel(639, 479, bgi::RED);
+    hooks().read_key = [] { return pc::KeyCode{13}; };
+    pc::dos_at_exit([] {
+        std::fprintf(stderr, "corner %u mode %d\n%s", bgi::getpixel(639, 479),
+                     static_cast<int>(pc::video_mode()), pc::console_graphics_block().c_str());
+    });
+    text_file_load("gone.cfg");
+}
+
+TEST_F(TextLoad, InGraphicsModeTheScreenIsClearedAndTheTextDrawn) {
+    EXPECT_EXIT(load_missing_in_graphics_mode(), ::testing::ExitedWithCode(1),
+                "corner 0 mode 1\nconsole\n  \"Trouble with file gone\\.cfg\\.\"\n  \"\"\n  "
+                "\"Press a key");
 }
 
 TEST_F(TextLoad, DamagedPackedFilesEndWithTheFileTrouble) {
