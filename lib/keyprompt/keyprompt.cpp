@@ -21,6 +21,17 @@ void select_prompt_font(ScreenContext& screen) {
 
 }  // namespace
 
+int KeyPromptHand::frame_ticks() {
+    int ticks = step + extra + 2;
+    extra = 0;  // only the first picture waits longer
+    return ticks > 0 ? ticks : 0;
+}
+
+void KeyPromptHand::advance() {
+    offset += step;
+    if (offset == 18 || offset == 8) step = -step;
+}
+
 void key_prompt_prepare(ScreenContext& screen) {
     ++screen.prompt_size;
     select_prompt_font(screen);
@@ -80,20 +91,18 @@ pc::KeyCode key_prompt_wait(ScreenContext& screen, int new_top, int extra_ticks)
     window_frame(screen, left - 2, top - 2, right + 1, bottom + 1);
     pc::bios_flush_keys();
 
-    int y = top + 18, step = -1;
-    int extra = extra_ticks;
+    KeyPromptHand hand;
+    hand.extra = extra_ticks;
     for (;;) {
+        const int y = top + hand.offset;
         if (screen.key_prompt_image)
             bgi::putimage(left, top, screen.key_prompt_image.get(), bgi::COPY_PUT);
         if (screen.key_prompt_hand.image)
             bgi::putimage(screen.key_prompt_hand_x, y, screen.key_prompt_hand.image.get(),
                           bgi::OR_PUT);
-        int ticks = step + extra + 2;
-        extra = 0;
-        if (pc::bios_wait_ticks(static_cast<uint32_t>(ticks > 0 ? ticks : 0), pc::WakeOnKey::yes))
-            break;
-        y += step;
-        if (y == top + 18 || y == top + 8) step = -step;
+        const int ticks = hand.frame_ticks();
+        if (pc::bios_wait_ticks(static_cast<uint32_t>(ticks), pc::WakeOnKey::yes)) break;
+        hand.advance();
     }
     pc::KeyCode key = pc::bios_read_and_drain();
     if (screen.key_prompt_save)

@@ -10,6 +10,18 @@ namespace zesta {
 
 extern const char key_prompt_text[];  // "Press SPACE to continue. "
 
+// The hand's movement: it starts 18 pixels below the box's top, rises one
+// pixel a tick to 8 and sinks one pixel every three ticks back to 18; the
+// first picture stays extra_ticks + 1 ticks.
+struct KeyPromptHand {
+    int offset = 18;  // pixels below the box's top
+    int step = -1;
+    int extra = 0;  // extra ticks of the first frame
+    // Ticks to show the current picture; then advance() moves the hand.
+    int frame_ticks();
+    void advance();
+};
+
 // Calibrates prompt_size, draws the prompt, captures it, loads the hand.
 void key_prompt_prepare(ScreenContext& screen);
 // Shows the prompt (at the pixel row new_top, or where it was for 0), waits

@@ -1,0 +1,109 @@
+// The edit box run from a shown window with scripted keys: the end of an
+// edit, F1 help, the cursor's thickness, held backslashes, replay.
+#include <cstring>
+
+#include "lib/editbox/editbox.h"
+#include "lib/hooks.h"
+#include "lib/window/window_draw.h"
+#include "platform/graph/graph.h"
+#include "platform/video/video.h"
+#include "tests/unit/lib/window/screen_fixture.h"
+
+namespace zesta {
+namespace {
+
+struct EditBoxScreen : ScreenTest {
+    char buffer[128] = {};
+    WindowHandle box(const char* text, int width = 30, int rows = 2, const char* help = nullptr) {
+        std::strcpy(buffer, text);
+        WindowHandle handle = window_open(table);
+        window_make_edit_box(table, handle, rows, buffer, sizeof buffer, help, pc::key_end);
+        table.window(handle)->width = static_cast<int16_t>(width);
+        return handle;
+    }
+    ~EditBoxScreen() override {
+        hooks().topic_view = nullptr;
+        hooks().exit_question = nullptr;
+    }
+};
+
+TEST_F(EditBoxScreen, EnterEndsWithoutTrailingBlanksAndWithAnLf) {
+    play("\"hello  \" Enter");
+    WindowHandle handle = box("");
+    EXPECT_EQ(window_pop_up(table, handle, 4, 4, 7, 0, 0), pc::key_enter);
+    EXPECT_EQ(std::memcmp(buffer, "hello\0\n", 7), 0);
+    EXPECT_EQ(table.window(handle)->cursor, 5);
+}
+
+TEST_F(EditBoxScreen, F1ShowsTheHelpAndEditingGoesOn) {
+    play("\"ab\" F1 \"y\" \"c\" Enter");
+    char help[] = "Type a word.\0\n";
+    WindowHandle handle = box("", 30, 1, help);
+    EXPECT_EQ(window_pop_up(table, handle, 4, 4, 7, 0, 0), pc::key_enter);
+    EXPECT_STREQ(buffer, "abc");  // the key prompt of the help took the "y"
+    EXPECT_EQ(table.window_count(), 1);
+}
+
+TEST_F(EditBoxScreen, InsChangesTheCursorThickness) {
+    std::vector<int> thickness;
+    hooks().topic_view = [&] {
+        bgi::linesettingstype line;
+        bgi::getlinesettings(&line);
+        thickness.push_back(line.thickness);
+    };
+    edit_box_settings().topic_window = 2;
+    play("F2 Ins F2 Ins F2 Enter");
+    WindowHandle handle = box("a");
+    window_pop_up(table, handle, 4, 4, 7, 0, 0);
+    EXPECT_EQ(thickness, (std::vector<int>{3, 1, 3}));
+}
+
+TEST_F(EditBoxScreen, BackslashesAreHeldAs31WhileEditing) {
+    std::string seen;
+    hooks().topic_view = [&] { seen = buffer; };
+    edit_box_settings().topic_window = 2;
+    edit_box_settings().backslash_allowed = 1;
+    play("\"\\\\\" F2 Enter");
+    WindowHandle handle = box("a\\b");
+    window_pop_up(table, handle, 4, 4, 7, 0, 0);
+    EXPECT_EQ(seen,
+              "a\x1F"
+              "b\x1F");
+    EXPECT_STREQ(buffer, "a\\b\\");
+}
+
+TEST_F(EditBoxScreen, OneCharacterBoxEndsWithZero) {
+    play("\"x\"");
+    WindowHandle handle = box("", 1, 1);
+    EXPECT_EQ(window_pop_up(table, handle, 3, 4, 7, 0, 0), 0);
+    EXPECT_STREQ(buffer, "x");
+}
+
+TEST_F(EditBoxScreen, ReplayTakesEnterWithoutKeys) {
+    edit_box_settings().replay_target = 1;
+    WindowHandle handle = box("");
+    EXPECT_EQ(window_pop_up(table, handle, 4, 4, 7, 0, 0), pc::key_enter);
+}
+
+TEST_F(EditBoxScreen, WriterAsksTheExitQuestionWhenShiftF10IsRead) {
+    int asked = 0;
+    hooks().exit_question = [&] { ++asked; };
+    play("S-F10 \"z\" Enter");
+    WindowHandle handle = box("");
+    window_pop_up(table, handle, 4, 4, 7, 0, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_STREQ(buffer, "z");
+}
+
+TEST_F(EditBoxScreen, TheDumpShowsTheBufferAndCursorWhileEditing) {
+    std::string dump;
+    hooks().topic_view = [&] { dump = pc::video_describe(); };
+    edit_box_settings().topic_window = 2;
+    play("\"hi\" F2 Enter");
+    WindowHandle handle = box("");
+    window_pop_up(table, handle, 4, 4, 7, 0, 0);
+    EXPECT_NE(dump.find("  \"hi\"\n  cursor 2\n"), std::string::npos) << dump;
+}
+
+}  // namespace
+}  // namespace zesta
