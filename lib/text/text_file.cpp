@@ -29,6 +29,9 @@ TextLoadStatus unpack_into(TextFile& file, const uint8_t* data, size_t size) {
     if (size < packed_header_size) return TextLoadStatus::damaged;
     uint32_t length = packed_length(data);
     if (length > text_file_max_length) return TextLoadStatus::damaged;
+    // Every character costs at least one bit, so a body this short cannot
+    // hold the text: refused before its block is allocated.
+    if (length / 8 > size - packed_header_size) return TextLoadStatus::damaged;
     if (!allocate_text(file, length)) return TextLoadStatus::out_of_memory;
     switch (unpack_body(data + packed_header_size, size - packed_header_size, file.text, length)) {
         case unpack_code_not_found:
