@@ -58,6 +58,22 @@ TEST(Kwpack, LessonTextsComeBackThroughPackUnpackAndTheLoader) {
     }
 }
 
+TEST(Kwpack, PackedLessonFilesUnpackAndPackToTheSameBytes) {
+    fs::path lessons = e2e::source("lessons");
+    if (!fs::exists(lessons)) GTEST_SKIP() << "no lessons folder";
+    e2e::TempDir dir;
+    for (const auto& entry : fs::recursive_directory_iterator(lessons)) {
+        if (!entry.is_regular_file()) continue;
+        std::string file = e2e::read_file(entry.path().string());
+        if (file.size() < 2 || file[0] != 'K' || file[1] != 'W') continue;
+        SCOPED_TRACE(entry.path().string());
+        e2e::write_file(dir.file("in.kw"), file);
+        ASSERT_EQ(kwpack(dir, {"unpack", "in.kw", "text.txt"}).status, 0);
+        ASSERT_EQ(kwpack(dir, {"pack", "text.txt", "again.kw"}).status, 0);
+        EXPECT_TRUE(e2e::read_file(dir.file("again.kw")) == file);
+    }
+}
+
 TEST(Kwpack, BadInputGetsAMessageAndStatusOne) {
     e2e::TempDir dir;
     e2e::write_file(dir.file("accent.txt"), "caf\xE9 au lait");
