@@ -27,30 +27,41 @@ const char* theme_next_help(TextFile& theme) {
 
 bool theme_back_to_body_start(TextFile& theme) {
     if (theme.text == nullptr) return false;
+    char* const from = theme.line;
     // A theme that has run out is searched from its last line.
     if (theme.line == nullptr) theme.line = theme.text + theme.length;
     while (!is_line(theme.line, body_start)) {
         // Stepping back stops moving at the first line (in a text that
         // begins with an LF, on the line after it).
         const char* before = theme.line;
-        if (text_file_prev_line(theme) == nullptr || theme.line == before) return false;
+        if (text_file_prev_line(theme) == nullptr || theme.line == before) {
+            theme.line = from;
+            return false;
+        }
     }
     return true;
 }
 
 bool theme_to_body_end(TextFile& theme) {
+    char* const from = theme.line;
     while (!is_line(theme.line, body_end)) {
-        if (text_file_next_line(theme) == nullptr) return false;
+        if (text_file_next_line(theme) == nullptr) {
+            theme.line = from;
+            return false;
+        }
     }
     return true;
 }
 
 BodyPair theme_body_pair(TextFile& theme, int item) {
     BodyPair pair;
+    char* const from = theme.line;
     text_file_next_line(theme);
-    if (!theme_back_to_body_start(theme)) return pair;
-    char* prompt = text_file_next_line(theme);
-    if (prompt == nullptr || is_line(prompt, body_end)) return pair;
+    char* prompt = theme_back_to_body_start(theme) ? text_file_next_line(theme) : nullptr;
+    if (prompt == nullptr || is_line(prompt, body_end)) {
+        theme.line = from;
+        return pair;
+    }
     for (int k = 0; k < item; ++k) {
         // Two lines on is the next pair's prompt, unless the block ends
         // first: then the pair in hand is the last one and serves.

@@ -18,11 +18,11 @@ const char* theme_next_text(TextFile& theme);
 const char* theme_next_help(TextFile& theme);
 
 // Steps back until the current line is "//body start"; from the end of the
-// theme when it has run out. False (the cursor left at the theme's first
-// line) when there is no such line before it.
+// theme when it has run out. False, the cursor where it was, when there is
+// no such line before it.
 bool theme_back_to_body_start(TextFile& theme);
-// Steps forwards until the current line is "//body end"; false (the cursor
-// none) when none follows.
+// Steps forwards until the current line is "//body end"; false, the cursor
+// where it was, when none follows.
 bool theme_to_body_end(TextFile& theme);
 
 struct BodyPair {
@@ -30,9 +30,9 @@ struct BodyPair {
     const char* help = nullptr;  // from the help line's second character
 };
 // The prompt and help pair for writing about pre-writing item (0-based);
-// the last pair serves the items beyond it. Both none when the theme holds
-// no body block (or an empty one) at or before the cursor's next line. The
-// cursor is left on the help line.
+// the last pair serves the items beyond it. The cursor is left on the help
+// line. Both none, the cursor where it was, when the theme holds no body
+// block (or an empty one) at or before the cursor's next line.
 BodyPair theme_body_pair(TextFile& theme, int item);
 
 }  // namespace zesta

@@ -67,8 +67,10 @@ TEST(ThemeReading, ThreePromptsThreePairsFifthIdeaUsesTheThird) {
         "T\r\n?h\r\nQ\r\n?q\r\np1\r\n?h1\r\np2\r\n?h2\r\np3\r\n?h3\r\n\r\n"
         "//body start\r\nw0\r\n?v0\r\nw1\r\n?v1\r\nw2\r\n?v2\r\n//body end\r\n");
     theme.line = theme.text;
-    EXPECT_FALSE(theme_back_to_body_start(theme));            // none before the first line
-    for (int i = 0; i < 11; ++i) text_file_next_line(theme);  // standing on "//body start"
+    text_file_next_line(theme);
+    EXPECT_FALSE(theme_back_to_body_start(theme));  // none before the second line
+    EXPECT_STREQ(theme.line, "?h");
+    for (int i = 0; i < 10; ++i) text_file_next_line(theme);  // standing on "//body start"
     BodyPair pair = theme_body_pair(theme, 4);
     EXPECT_STREQ(pair.prompt, "w2");
     EXPECT_STREQ(pair.help, "v2");
@@ -92,10 +94,16 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TextFile theme = from(c.theme);
+        char* const cursor = theme.line;
         BodyPair pair = theme_body_pair(theme, c.item);
         if (c.prompt == nullptr) {
             EXPECT_EQ(pair.prompt, nullptr);
             EXPECT_EQ(pair.help, nullptr);
+            EXPECT_EQ(theme.line, cursor);
+            if (std::string(c.theme).find("//body end") == std::string::npos) {
+                EXPECT_FALSE(theme_to_body_end(theme));
+                EXPECT_EQ(theme.line, cursor);
+            }
         } else {
             EXPECT_STREQ(pair.prompt, c.prompt);
             EXPECT_STREQ(pair.help, c.help);
