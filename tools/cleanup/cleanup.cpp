@@ -7,27 +7,17 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "tools/cleanup/candidates.h"
+#include "tools/common/text_screen.h"
 
 namespace zesta {
 namespace {
 
-constexpr int blue = 1, red = 4, white = 15, black = 0;
 constexpr uint8_t black_on_light_grey = 0x70;
 constexpr int list_top = 3;
 
-// Runs on every end of the program, so the screen is left as a text screen
-// should be.
-void restore_screen() {
-    pc::console_set_cursor(pc::CursorShape::normal);
-    pc::console_text_colour(white);
-    pc::console_text_background(black);
-    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
-    pc::console_clear();
-}
-
 void show_banner(const char* text) {
     pc::console_window(1, 1, pc::console_columns, 2);
-    pc::console_text_background(red);
+    pc::console_text_background(text_red);
     pc::console_clear();
     pc::console_write(text);
 }
@@ -64,17 +54,11 @@ void delete_listed(const std::vector<std::string>& names) {
 }  // namespace
 
 int cleanup_run() {
-    pc::dos_at_exit(restore_screen);
-
-    pc::console_set_cursor(pc::CursorShape::hidden);
-    pc::console_text_colour(white);
-    pc::console_text_background(blue);
-    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
-    pc::console_clear();
+    text_screen_begin();
     show_banner(
         "             This utility will delete the following student files:\r\n"
         "                     Press ESC to abort SPACE to continue.");
-    pc::console_text_background(blue);
+    pc::console_text_background(text_blue);
 
     show_list(candidates_find());
     if (pc::key_from_bios(pc::bios_read_key()) == pc::key_escape) return 0;
@@ -82,8 +66,8 @@ int cleanup_run() {
     open_list_window();
     delete_listed(candidates_find());
 
-    pc::console_text_colour(white);
-    pc::console_text_background(blue);
+    pc::console_text_colour(text_white);
+    pc::console_text_background(text_blue);
     show_banner(
         "                                   All Done.\r\n"
         "                              Press SPACE to exit.");

@@ -5,28 +5,17 @@
 #include "platform/bios/bios.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
+#include "tools/common/text_screen.h"
 #include "tools/wpdemo/file_lines.h"
 #include "tools/wpdemo/layout.h"
 
 namespace zesta {
 namespace {
 
-constexpr int blue = 1, cyan = 3, red = 4, white = 15, black = 0;
-
 const char* const sample_line =
     " Sample: C:\\DOS\\EDIT                     To disable this feature delete WP.CFG.";
 const char* const continue_prompt = "                        Press SPACE to continue.";
 const char* const exit_prompt = "                          Press SPACE to exit.";
-
-// Runs on every end of the program, the file-trouble exit included, so the
-// screen is left as a text screen should be.
-void restore_screen() {
-    pc::console_set_cursor(pc::CursorShape::normal);
-    pc::console_text_colour(white);
-    pc::console_text_background(black);
-    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
-    pc::console_clear();
-}
 
 void open_row_window(int left, int top, int bottom, int background) {
     pc::console_window(left, top, pc::console_columns, bottom);
@@ -45,13 +34,13 @@ void free_screen_for_messages() {
 }
 
 void show_explanation(const std::vector<std::string>& rows) {
-    open_row_window(1, 1, static_cast<int>(rows.size()) + 1, red);
+    open_row_window(1, 1, static_cast<int>(rows.size()) + 1, text_red);
     for (const auto& row : rows) pc::console_write(" " + row + "\r\n");
     pc::console_write(sample_line);
 }
 
 void show_prompt_and_wait(const char* prompt) {
-    open_row_window(1, prompt_row, prompt_row, red);
+    open_row_window(1, prompt_row, prompt_row, text_red);
     pc::console_write(prompt);
     pc::bios_read_key();
 }
@@ -65,7 +54,7 @@ void open_writing_window(int left, int top, int bottom) {
 }
 
 void show_page(const std::vector<std::string>& rows, std::size_t first, int top, int height) {
-    open_row_window(2, top, screen_last_page_row, blue);
+    open_row_window(2, top, screen_last_page_row, text_blue);
     open_writing_window(2, top, screen_last_page_row);
     for (int r = 0; r < height && first + r < rows.size(); ++r) {
         pc::console_goto(1, r + 1);
@@ -75,7 +64,7 @@ void show_page(const std::vector<std::string>& rows, std::size_t first, int top,
 
 void show_file(const std::string& path, std::size_t explanation_row_count) {
     int heading_row = static_cast<int>(explanation_row_count) + 2;
-    open_row_window(1, heading_row, heading_row, cyan);
+    open_row_window(1, heading_row, heading_row, text_cyan);
     open_writing_window(1, heading_row, heading_row);
     std::string heading = "                         Contents of \"" + path + "\"";
     if (heading.size() > pc::console_columns) heading.resize(pc::console_columns);
@@ -95,14 +84,8 @@ void show_file(const std::string& path, std::size_t explanation_row_count) {
 }  // namespace
 
 int wpdemo_run(const std::vector<std::string>& arguments) {
-    pc::dos_at_exit(restore_screen);
-
-    pc::console_set_cursor(pc::CursorShape::hidden);
-    pc::console_text_colour(white);
-    pc::console_text_background(blue);
-    pc::console_window(1, 1, pc::console_columns, pc::console_rows);
-    pc::console_clear();
-    pc::console_text_background(red);
+    text_screen_begin();
+    pc::console_text_background(text_red);
 
     auto title = file_lines_load("title");
     auto title_line = [&](std::size_t index) {
