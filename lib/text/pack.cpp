@@ -26,39 +26,14 @@ class BitWriter {
 // The decoder's walk without the bits: finds the rank of character wanted
 // and its code and code length as unpack_char would meet them.
 bool code_of(const UnpackModel& model, uint8_t wanted, int& rank, uint32_t& code, int& bits) {
-    uint32_t total = model.total, limit = 1;
-    unsigned carry = 0;
-    code = 0;
     bits = 0;
-    for (int i = 0; i < 128; ++i) {
-        uint8_t s = model.rank[i];
-        while (model.count[s] < total) {
-            carry += total & 1;
-            total >>= 1;
-            if (carry > 1) {
-                total += 1;
-                carry = 0;
-            }
-            code <<= 1;
-            limit <<= 1;
-            ++bits;
-        }
-        if (code >= limit - 1) {
-            uint32_t q = static_cast<uint32_t>(127 - i) / (total + 1);
-            do {
-                code <<= 1;
-                limit <<= 1;
-                ++bits;
-                q >>= 1;
-            } while (q != 0);
-        }
-        if (s == wanted) {
-            rank = i;
-            return bits < 32;
-        }
-        code += 1;
-    }
-    return false;  // every character has a rank; not reached
+    rank = unpack_rank_walk(
+        model, [&] { ++bits; },
+        [&](int, uint8_t s, uint32_t candidate) {
+            code = candidate;
+            return s == wanted;
+        });
+    return rank >= 0 && bits < 32;
 }
 
 }  // namespace

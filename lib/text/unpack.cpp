@@ -29,43 +29,16 @@ void unpack_reset(UnpackModel& model, const uint8_t* body, size_t body_size) {
     model.ran_out = false;
 }
 
-// Codes are handed out in rank order, each one greater than the last; the
-// code grows a bit whenever the halved total falls to the candidate's count,
-// and by enough bits for the remaining ranks whenever the codes of the
-// current length are used up. So a character costs about log2(total/count).
 int unpack_char(UnpackModel& model) {
-    uint32_t total = model.total, value = 0, code = 0, limit = 1;
-    unsigned carry = 0;
-    for (int i = 0; i < 128; ++i) {
-        uint8_t s = model.rank[i];
-        while (model.count[s] < total) {
-            carry += total & 1;
-            total >>= 1;
-            if (carry > 1) {
-                total += 1;
-                carry = 0;
-            }
-            code <<= 1;
-            limit <<= 1;
-            value = (value << 1) | read_bit(model);
-        }
-        if (code >= limit - 1) {
-            uint32_t q = static_cast<uint32_t>(127 - i) / (total + 1);
-            do {
-                code <<= 1;
-                limit <<= 1;
-                value = (value << 1) | read_bit(model);
-                q >>= 1;
-            } while (q != 0);
-        }
-        if (model.ran_out) return unpack_body_ended;
-        if (code == value) {
-            unpack_model_update(model, i);
-            return s;
-        }
-        code += 1;
-    }
-    return unpack_code_not_found;
+    uint32_t value = 0;
+    const int rank = unpack_rank_walk(
+        model, [&] { value = (value << 1) | read_bit(model); },
+        [&](int, uint8_t, uint32_t code) { return model.ran_out || code == value; });
+    if (rank < 0) return unpack_code_not_found;
+    if (model.ran_out) return unpack_body_ended;
+    const int character = model.rank[rank];
+    unpack_model_update(model, rank);
+    return character;
 }
 
 void unpack_model_update(UnpackModel& model, int rank_index) {

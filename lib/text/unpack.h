@@ -30,6 +30,45 @@ constexpr int unpack_body_ended = -2;      // the body ended inside the characte
 // two negative results above (the model is then left as it was mid-walk).
 int unpack_char(UnpackModel& model);
 
+// The walk over the ranks that decoding and packing share. Codes are handed
+// out in rank order, each one greater than the last; the code grows a bit
+// whenever the halved total falls to the candidate's count, and by enough
+// bits for the remaining ranks whenever the codes of the current length are
+// used up, so a character costs about log2(total / count) bits. lengthen()
+// runs once for every bit the code grows by; stop(rank, character, code)
+// says whether the walk has found its character. Returns that rank, or -1.
+template <typename Lengthen, typename Stop>
+int unpack_rank_walk(const UnpackModel& model, Lengthen&& lengthen, Stop&& stop) {
+    uint32_t total = model.total, code = 0, limit = 1;
+    unsigned carry = 0;
+    for (int i = 0; i < 128; ++i) {
+        const uint8_t s = model.rank[i];
+        while (model.count[s] < total) {
+            carry += total & 1;
+            total >>= 1;
+            if (carry > 1) {
+                total += 1;
+                carry = 0;
+            }
+            code <<= 1;
+            limit <<= 1;
+            lengthen();
+        }
+        if (code >= limit - 1) {
+            uint32_t q = static_cast<uint32_t>(127 - i) / (total + 1);
+            do {
+                code <<= 1;
+                limit <<= 1;
+                lengthen();
+                q >>= 1;
+            } while (q != 0);
+        }
+        if (stop(i, s, code)) return i;
+        code += 1;
+    }
+    return -1;
+}
+
 // Counts the character at rank_index once more and moves it up the ranks.
 void unpack_model_update(UnpackModel& model, int rank_index);
 
