@@ -1,5 +1,6 @@
 // Screen set-up and windows on the headless screen: placement edge cases,
 // colours, saved backgrounds, the stack of handles and the screen dump.
+#include <algorithm>
 #include <string>
 
 #include "lib/window/window_draw.h"
@@ -185,6 +186,32 @@ TEST_F(WindowScreen, ShowMarksItsCellsAndAFullColumnShowsNothing) {
     WindowHandle none = message(table, "no room");
     EXPECT_EQ(window_show(table, none, 4, 5, 1, 15, 0), 0);
     EXPECT_FALSE(table.window(none)->on_screen());
+}
+
+// The columns from the first to the last pixel of the colour in a pixel row band.
+int ink_span(int colour, int y0, int y1) {
+    int left = 640, right = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (pc::framebuffer()[y * 640 + x] == colour) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+TEST_F(WindowScreen, JustifiedLinesFillTheBlockButAShortLastLineIsNotSpread) {
+    WindowHandle handle =
+        message(table, "a long first line of the box\\a b c d e f g h i j k l\\end");
+    window_pop_up(table, handle, 4, 4, 1, 14, 0);
+    const TextWindow& w = *table.window(handle);
+    const int row = static_cast<int>(table.cell_height);
+    const int first = static_cast<int>(w.y1 + table.cell_height / 2 - screen.text_offset);
+    const int widest = ink_span(14, first + 2, first + row - 4);
+    const int spread = ink_span(14, first + row + 2, first + 2 * row - 4);
+    const int last = ink_span(14, first + 2 * row + 2, first + 3 * row - 4);
+    EXPECT_NEAR(spread, widest, table.cell_width);
+    EXPECT_LT(last, 4 * table.cell_width);
 }
 
 TEST_F(WindowScreen, TheDumpListsWindowsOnTheScreen) {
