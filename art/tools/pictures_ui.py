@@ -44,15 +44,15 @@ def keyhand():
     so it is all white: white stays white over any colour beneath."""
     c = Canvas(19, 9)
     c.grid(0, 0, [
-        "........FF.........",
-        ".......FFFF........",
-        ".......FFFF........",
-        ".......FFFF.FF.....",
-        "...FF..FFFF.FF.FF..",
-        "...FFF.FFFFFFFFFF..",
-        "....FFFFFFFFFFFFF..",
-        ".....FFFFFFFFFFF...",
-        "......FFFFFFFFF....",
+        "...FF..............",
+        "...FF..............",
+        "...FF.FF.FF........",
+        "...FF.FF.FF.FF.....",
+        "..FFFFFFFFFFFF.....",
+        "..FFFFFFFFFFFF.....",
+        "...FFFFFFFFFFFFF...",
+        ".....FFFFFFFFFFFFF.",
+        ".......FFFFFFFFFFFF",
     ])
     return c
 
@@ -68,9 +68,7 @@ def keyboard():
     for row, start, end in ((5, 3, 46), (7, 4, 46), (9, 5, 46)):
         for x in range(start, end - 1, 3):
             c.rect(x, row, x + 1, row + 1, LGRAY)
-            c.set(x, row, WHITE)
-    c.rect(13, 12, 35, 12, LGRAY)
-    c.rect(13, 11, 35, 11, WHITE)
+    c.rect(13, 11, 35, 12, LGRAY)
     c.rect(3, 11, 10, 12, LGRAY)
     c.rect(38, 11, 45, 12, LGRAY)
     c.set(44, 2, LGREEN)
