@@ -141,8 +141,8 @@ void window_table_create(WindowTable& table, ScreenContext& screen, int columns,
 
     pc::DosDateTime now = pc::dos_now();
     pc::random_seed(static_cast<uint32_t>(now.hour * 3600 + now.minute * 60 + now.second));
-    // DOS's critical-error prompt has no counterpart here: a failing device
-    // call simply fails, which is what the handler arranged.
+    // Printer and disk trouble then fails the call instead of prompting.
+    pc::dos_install_device_error_handler();
     if (!current_table) set_current_window_table(&table);
     window_dump_register();
 }
