@@ -88,6 +88,8 @@ def butterfly():
     c.outline()
     c.ellipse(mid, 13, 1.6, 9, BLACK)
     c.ellipse(mid, 4, 2.2, 2, BLACK)
+    c.rect(mid, 7, mid, 19, DGRAY)
+    c.set(mid - 1, 3, DGRAY)
     c.line(mid - 1, 2, mid - 5, 0, BLACK)
     c.line(mid + 1, 2, mid + 5, 0, BLACK)
     c.set(mid - 6, 0, BLACK)

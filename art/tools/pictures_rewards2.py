@@ -42,8 +42,13 @@ def owl():
     c.ellipse(23, 14, 11.5, 11, BROWN)
     c.ellipse(23, 18, 7, 6.5, YELLOW)
     c.outline()
-    c.ellipse(13, 16, 4, 8, BLACK, only=lambda x, y: not inside(14, 16, 4, 8)(x, y) and x < 14)
-    c.ellipse(33, 16, 4, 8, BLACK, only=lambda x, y: not inside(32, 16, 4, 8)(x, y) and x > 32)
+    for wx, side in ((14, -1), (32, 1)):
+        c.ellipse(wx, 17, 4, 7.5, RED, only=lambda x, y, wx=wx, side=side: (x - wx) * side >= -1 and inside(23, 14, 11, 10.5)(x, y))
+        c.ellipse(wx, 17, 4, 7.5, BLACK, only=lambda x, y, wx=wx, side=side: (x - wx) * side == -2 and inside(23, 14, 11, 10.5)(x, y))
+    c.recolour(RED, BROWN)
+    for wx, side in ((14, -1), (32, 1)):
+        for y in range(13, 24, 3):
+            c.set(wx + side * 1, y, YELLOW)
     for x, y in ((20, 15), (24, 15), (22, 18), (26, 18), (19, 20), (23, 21), (27, 21)):
         c.set(x, y, BROWN)
         c.set(x + 1, y + 1, BROWN)

@@ -249,10 +249,9 @@ def start_sign():
     c = Canvas(36, 35)
     c.rect(16, 24, 19, 34, LGRAY)
     c.rect(19, 24, 19, 34, DGRAY)
-    c.ellipse(17.5, 13, 15.5, 12, GREEN)
-    c.ellipse(17.5, 13, 13.5, 10, LGREEN, only=lambda x, y: False)
+    c.ellipse(17.5, 12.5, 16.5, 12.5, WHITE)
+    c.ellipse(17.5, 12.5, 15.2, 11.2, GREEN)
     c.outline()
-    c.ring(17.5, 13, 14, 10.5, 1, WHITE)
     # GO in big letters, START in small ones
     big_g = ["0FFF", "F...", "F.FF", "F..F", "0FF0"]
     big_o = ["0FF0", "F..F", "F..F", "F..F", "0FF0"]
@@ -260,9 +259,9 @@ def start_sign():
         for dy, row in enumerate(letter):
             for dx, ch in enumerate(row):
                 if ch != ".":
-                    c.rect(x0 + dx * 2, 5 + dy * 2, x0 + dx * 2 + 1, 5 + dy * 2 + 1,
+                    c.rect(x0 + dx * 2, 4 + dy * 2, x0 + dx * 2 + 1, 4 + dy * 2 + 1,
                            WHITE if ch == "F" else GREEN)
-    text(c, 18 - text_width("START") // 2, 17, "START", YELLOW)
+    text(c, 8, 16, "START", YELLOW)
     c.rect(0, 34, 35, 34, None)
     c.rect(12, 34, 23, 34, GREEN)
     c.outline()
