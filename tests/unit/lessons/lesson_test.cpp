@@ -61,9 +61,11 @@ struct Walked {
     std::vector<zesta::Diagnostic> problems;
 };
 
-Walked walk(const std::string& theme_name, const std::string& theme_bytes) {
+Walked walk(const std::string& theme_name, const std::string& theme_bytes,
+            const std::string& script_bytes = "") {
     const std::string name = script_name();
-    zesta::TextFile script = load_text(read_bytes(lesson_dir / name));
+    zesta::TextFile script =
+        load_text(script_bytes.empty() ? read_bytes(lesson_dir / name) : script_bytes);
     zesta::TextFile theme = load_text(theme_bytes);
     Walked walked;
     walked.summary = lessons::lesson_walk(name, script, theme_name, theme, walked.problems);
@@ -232,6 +234,45 @@ TEST(LessonChecker, ReportsBrokenThemesWithThemeLineAndSection) {
         EXPECT_NE(first.message.find("section \"" + std::string(c.section) + "\""),
                   std::string::npos)
             << c.fault << ": " << report(walked.problems);
+    }
+}
+
+TEST(LessonChecker, ReportsScriptFaultsThatLeaveTheStudentStuck) {
+    zesta::TextFile script_file = load_text(read_bytes(lesson_dir / script_name()));
+    const std::vector<std::string> good = lines_of(script_file);
+    const std::string theme = read_bytes(lesson_dir / "food.thm");
+    struct Case {
+        const char* fault;
+        std::function<void(std::vector<std::string>&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"message after pre that nothing closes",
+         [](auto& l) { l.insert(l.begin() + index_of(l, "//Topic Sentence"), "Well done!"); },
+         "stays on the screen"},
+        {"heading missing from the Sections list",
+         [](auto& l) { l[index_of(l, "//Body Sentences")] = "//Body Paragraph"; },
+         "not in the Sections list"},
+        {"loop mark missing", [](auto& l) { l.erase(l.begin() + index_of(l, "//loop")); },
+         "without a \"//loop\""},
+        {"fourth theme section",
+         [](auto& l) { l.insert(l.begin() + index_of(l, "//complete"), "//theme"); },
+         "a fourth \"theme\" section"},
+        {"chooser help missing",
+         [](auto& l) { l.erase(l.begin() + index_of(l, "//choose from 5") + 2); },
+         "no help line for the chooser's help"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        c.change(lines);
+        Walked walked = walk("food.thm", theme, join(lines));
+        bool found = false;
+        for (const auto& problem : walked.problems) {
+            if (problem.message.find(c.message) != std::string::npos) {
+                found = problem.file == script_name() && problem.line > 0;
+            }
+        }
+        EXPECT_TRUE(found) << c.fault << ":\n" << report(walked.problems);
     }
 }
 
