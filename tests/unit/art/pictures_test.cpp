@@ -137,6 +137,16 @@ TEST(LessonGlove, IsReadableFromTheLessonFolder) {
     // the title screen places it 64 pixels from the right edge
     EXPECT_EQ(size.width, 60);
     EXPECT_EQ(size.height, 40);
+    // The slide puts the captured glove 4 pixels further left each frame;
+    // its transparent right columns (captured as background) wipe the trail.
+    size_t row_start = 0;
+    for (size_t end = art.find('\n'); end != std::string::npos; end = art.find('\n', row_start)) {
+        std::string row = art.substr(row_start, end - row_start);
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        ASSERT_EQ(row.size(), 60u);
+        EXPECT_EQ(row.substr(56), "    ") << "row " << row;
+        row_start = end + 1;
+    }
 }
 
 }  // namespace
