@@ -60,9 +60,6 @@ def blowfish():
     c.set(51, 8, WHITE)
     c.ellipse(63, 16, 2.5, 2, LRED)
     c.set(64, 16, BLACK)
-    c.poly([(44, 17), (38, 14), (38, 21)], LRED)
-    c.line(39, 16, 43, 17, RED)
-    c.line(39, 19, 43, 17, RED)
     c.outline()
     for bx, by, r in ((70, 12, 2.5), (75, 6, 1.8), (71, 3, 1.2)):
         c.ring(bx, by, r + 0.8, r + 0.8, 1, WHITE)
@@ -104,9 +101,8 @@ def chick():
     c.line(20, 24, 22, 26, LRED)
     c.line(27, 24, 25, 26, LRED)
     c.line(28, 24, 30, 26, LRED)
-    ball(c, 24, 16, 13, 8.5, YELLOW, dark=BROWN)
-    ball(c, 33, 9, 7.5, 7, YELLOW, light=WHITE)
-    c.ellipse(33, 9, 7.5, 7, YELLOW, only=lambda x, y: x < 30 and y > 12)
+    ball(c, 24, 16, 13, 8.5, YELLOW, dark=BROWN, outline=None)
+    ball(c, 33, 9, 7.5, 7, YELLOW, shine=WHITE, outline=None)
     c.poly([(40, 8), (46, 10), (40, 12)], LRED)
     c.line(41, 10, 45, 10, RED)
     c.ellipse(36, 7, 1.3, 1.6, BLACK)
@@ -134,8 +130,8 @@ def crown():
                       (40, 3), (46, 12), (52, 6), (51, 16)]
     c.poly(outline_points, YELLOW)
     c.rect(4, 14, 52, 20, YELLOW)
-    for i, (tx, ty) in enumerate(tips):
-        c.poly([(tx, ty + 1), (tx + 5, 12), (tx + 1, 13)], BROWN) if 0 < i < 4 else None
+    for i, (tx, ty) in enumerate(tips[1:4]):
+        c.line(tx + 1, ty + 2, tx + 5, 11, BROWN)
     c.rect(4, 14, 52, 14, BROWN)
     c.rect(4, 20, 52, 20, BROWN)
     c.rect(5, 15, 51, 15, WHITE)
@@ -148,8 +144,8 @@ def crown():
         c.ellipse(jx, 17.5, 2.8, 1.9, BLACK)
         c.ellipse(jx, 17.5, 2, 1.2, colour)
         c.set(jx - 1, 17, shine)
-    c.poly([(28, 5), (30, 8), (28, 11), (26, 8)], RED)
-    c.set(27, 7, LRED)
+    c.poly([(28, 6), (29.5, 8), (28, 10), (26.5, 8)], RED)
+    c.set(28, 7, LRED)
     return c
 
 
@@ -175,7 +171,7 @@ def drum():
         c.line(x0, y0 - 1, x1, y1 - 1, BLACK, 2)
         c.line(x0, y0, x1, y1, YELLOW, 2)
         c.line(x0, y0 + 1, x1, y1 + 1, BROWN)
-        ball(c, x1, y1 + 0.5, 1.8, 1.6, WHITE)
+        ball(c, x1, y1 + 0.5, 1.6, 1.4, YELLOW, dark=BROWN)
     return c
 
 
