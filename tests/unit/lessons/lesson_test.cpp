@@ -12,6 +12,7 @@
 
 #include "lib/text/text_file.h"
 #include "tests/unit/lessons/lesson_walk.h"
+#include "tests/unit/lessons/theme_editor_walk.h"
 
 namespace {
 
@@ -78,6 +79,20 @@ std::string report(const std::vector<zesta::Diagnostic>& problems) {
     return text;
 }
 
+std::string join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+size_t index_of(const std::vector<std::string>& lines, const std::string& wanted) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == wanted) return i;
+    }
+    ADD_FAILURE() << "no line " << wanted;
+    return 0;
+}
+
 TEST(DemoLesson, EveryThemeWalksThroughTheScript) {
     auto themes = theme_files();
     ASSERT_GE(themes.size(), 7u) << "the chooser shows 5 at once and should scroll";
@@ -100,6 +115,42 @@ TEST(DemoLesson, PackedThemeMatchesItsSource) {
         zesta::TextFile plain = load_text(read_bytes(source_dir / path.filename()));
         EXPECT_EQ(lines_of(packed), lines_of(plain)) << path << " was not packed again";
     }
+}
+
+TEST(DemoLesson, ThemeEditorReworksEveryThemeUnchanged) {
+    // The sample is the first packed theme, as the theme editor finds it.
+    auto themes = theme_files();
+    std::string sample_bytes;
+    for (const auto& path : themes) {
+        std::string bytes = read_bytes(path);
+        if (bytes.rfind("KW", 0) == 0 && sample_bytes.empty()) sample_bytes = bytes;
+    }
+    ASSERT_FALSE(sample_bytes.empty());
+    for (const auto& path : themes) {
+        zesta::TextFile script = load_text(read_bytes(lesson_dir / script_name()));
+        zesta::TextFile old = load_text(read_bytes(path));
+        zesta::TextFile sample = load_text(sample_bytes);
+        std::vector<std::string> written = lessons::theme_editor_rework(script, old, sample);
+        EXPECT_EQ(written, lines_of(old)) << path;
+    }
+}
+
+TEST(LessonChecker, ReworkTakesTheGeneralPairFromTheSample) {
+    // A theme whose body block closes with a pair of its own gets the
+    // sample's pair back when it is reworked: the themes keep the sample's.
+    zesta::TextFile food = load_text(read_bytes(lesson_dir / "food.thm"));
+    std::vector<std::string> lines = lines_of(food);
+    size_t general = index_of(lines, "//body end") - 2;
+    const std::string sample_prompt = lines[general];
+    lines[general] = "Write about anything else you know.";
+    zesta::TextFile script = load_text(read_bytes(lesson_dir / script_name()));
+    zesta::TextFile old = load_text(join(lines));
+    zesta::TextFile sample = load_text(read_bytes(lesson_dir / "animals.thm"));
+    std::vector<std::string> written = lessons::theme_editor_rework(script, old, sample);
+    ASSERT_EQ(written.size(), lines.size());
+    EXPECT_EQ(written[general], sample_prompt);
+    written[general] = lines[general];
+    EXPECT_EQ(written, lines);
 }
 
 TEST(DemoLesson, ThemeEditorInstructionsCoverTheWalk) {
@@ -170,20 +221,6 @@ TEST(DemoLesson, PlainFilesHaveCrLfLineEnds) {
 }
 
 // --- the checker finds what would break a lesson ------------------------
-
-std::string join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
-
-size_t index_of(const std::vector<std::string>& lines, const std::string& wanted) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == wanted) return i;
-    }
-    ADD_FAILURE() << "no line " << wanted;
-    return 0;
-}
 
 TEST(LessonChecker, ReportsBrokenThemesWithThemeLineAndSection) {
     zesta::TextFile sample = load_text(read_bytes(lesson_dir / "food.thm"));

@@ -6,6 +6,7 @@
 
 #include "lib/lesson/lesson_lines.h"
 #include "lib/lesson/theme_reading.h"
+#include "tests/unit/lessons/editor_lines.h"
 
 namespace lessons {
 namespace {
@@ -13,35 +14,6 @@ namespace {
 using zesta::CommandLine;
 using zesta::Keyword;
 using zesta::TextFile;
-
-// The lines the theme editor writes itself for the first three "theme"
-// sections, the "complete" sections and the "?//theme" lines.
-constexpr std::string_view topic_message =
-    "Now it is time to start your paragraph. A sentence that introduces the topic of the "
-    "paragraph is called a topic sentence. It generally comes at the beginning of the paragraph.";
-constexpr std::string_view topic_message_help =
-    "?The topic sentence tells what the paragraph is about.";
-constexpr std::string_view topic_intro =
-    "Here is an example of a sentence that could begin your paragraph about";
-constexpr std::string_view topic_help =
-    "?Your topic sentence should introduce the subject of your paragraph, %s.";
-constexpr std::string_view conclusion_intro =
-    "Here is an example of a sentence that could conclude a paragraph about";
-constexpr std::string_view conclusion_help =
-    "?Your concluding sentence should sum up the topic of your paragraph, %s.";
-constexpr std::string_view first_complete =
-    "Here is the beginning of another sentence that could conclude the paragraph.\\\\Complete "
-    "the sentence.";
-constexpr std::string_view first_complete_help =
-    "?Add words to this incomplete sentence so that it can sum up the topic of your paragraph.";
-constexpr std::string_view later_complete =
-    "Here is the beginning of another sentence that could tell what your paragraph is "
-    "about.\\\\Complete the sentence.";
-constexpr std::string_view later_complete_help =
-    "?Add words to this incomplete sentence so that it can introduce the topic of your "
-    "paragraph.";
-constexpr std::string_view topic_sample = "Sample topic sentence:\\\\";
-constexpr std::string_view conclusion_sample = "Sample concluding sentence:\\\\";
 
 constexpr int max_prompts = 10;
 constexpr int min_prompts = 3;
