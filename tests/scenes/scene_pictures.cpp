@@ -1,11 +1,12 @@
-// The `pictures` scene: every built-in picture of writer, then the title
-// glove, drawn by the picture loader twice: on the screen's light blue in
+// The `pictures` scene: every built-in picture of writer, the title glove
+// and zq-te's own copyright sign, drawn by the picture loader twice: on the screen's light blue in
 // the upper half and on black in the lower half, for a reviewer to look at.
 //     scenes pictures [FOLDER]    FOLDER holds glove.def (default: here)
 #include <string>
 #include <string_view>
 
 #include "art/picture_data.h"
+#include "lib/flavor.h"
 #include "lib/picture/picture.h"
 #include "lib/screen/screen.h"
 #include "platform/graph/graph.h"
@@ -40,6 +41,13 @@ void draw_sheet(int top, int bottom, const std::string& glove) {
     }
     // The glove is always read from disk; 60 x 40 is its size in the lesson.
     place(glove, zesta::PictureSize{60, 40});
+    // zq-te's table has a copyright sign of its own.
+    zesta::Flavor editor;
+    editor.program = zesta::Program::theme_editor;
+    const zesta::Flavor before = zesta::flavor();
+    zesta::flavor_set(editor);
+    place("COPYRIGH.DEF", zesta::PictureSize{9, 9});
+    zesta::flavor_set(before);
 }
 
 void pictures_scene(const std::vector<std::string>& args) {
