@@ -27,6 +27,12 @@ Flavor flavor_for(Program program) {
         value.editor_clip_to_window = true;
         value.key_prompt_shadow_passes = 2;
         value.key_prompt_replay_and_exit = false;
+        value.pointer_menu_escape_cancels = false;
+        value.title_triangle_colour = 1;
+        value.title_bar_full_width = true;
+        value.title_notice_rise = 10;
+        value.title_strokes = 1;
+        value.title_joined_lines = true;
     }
     return value;
 }

@@ -26,6 +26,16 @@ struct Flavor {
     bool editor_clip_to_window = false;     // editor viewport bottom is the window's y2
     int key_prompt_shadow_passes = 3;
     bool key_prompt_replay_and_exit = true; // replay gives Space; Shift-F10 runs the exit question
+    // The pointer menu and the title screens.
+    bool pointer_menu_escape_cancels = true; // else Esc is a letter that matches no line
+    int title_triangle_colour = 5;          // the front triangle of the decoration
+    bool title_bar_full_width = false;      // the 3-D bar across the bottom, 14 pixels high
+    int title_notice_rise = 20;             // the notice line's distance from the bottom
+    int title_strokes = 2;                  // text passes of each title line, 2 pixels apart
+    // The title reads "Theme Editor for " over the two texts joined; the TM
+    // mark is measured on the joined line, the glove runs when it holds the
+    // product word and redraws it smaller.
+    bool title_joined_lines = false;
 };
 
 const Flavor& flavor();
