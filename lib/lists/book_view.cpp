@@ -22,7 +22,11 @@ struct BookPage {
     WindowTable& table;
     TextWindow& window;
     float width, height;  // of the window, in the viewport's terms
-    float arrow_x() const { return width - 2 * table.cell_width; }
+    // The arrows stand two cells short of the window's right edge. The
+    // viewport starts a cell into the window and ends less than a cell short
+    // of its edge, so measured from the viewport's left an arrow two cells
+    // short of the width would be clipped to a sliver.
+    float arrow_x() const { return width - 3 * table.cell_width; }
     float image_right() const { return width - table.cell_width; }
     float image_bottom() const { return height - table.cell_height / 2 - 2.0f; }
 
