@@ -29,6 +29,9 @@ class Backend {
     // Before this process is replaced by another program: hands the display,
     // the rest of the key script and the clock over through the environment.
     virtual void prepare_exec() = 0;
+    // The program could not be started after all: this one goes on, so what
+    // prepare_exec handed over is taken back.
+    virtual void exec_failed() {}
 };
 
 // The backend in use; chosen and started on first call.

@@ -21,6 +21,21 @@ namespace {
 // of its own, which that program removes once it has read it.
 constexpr const char* handover_variable = "ZESTA_KEYS_HANDOVER";
 
+// The hand-over in progress: its file, and ZESTA_KEYS as it was before.
+struct HandOver {
+    std::string path;
+    bool had_keys = false;
+    std::string previous_keys;
+};
+HandOver pending_hand_over;
+
+void restore_variable(const char* name, bool was_set, const std::string& value) {
+    if (was_set)
+        setenv(name, value.c_str(), 1);
+    else
+        unsetenv(name);
+}
+
 [[noreturn]] void script_fault(const std::string& path, const std::string& what) {
     std::fprintf(stderr, "key script %s: %s\n", path.c_str(), what.c_str());
     std::exit(2);
@@ -91,6 +106,7 @@ std::vector<ScriptItem> load_key_script_from_environment() {
 }
 
 void hand_over_key_script(const std::string& text) {
+    withdraw_key_script_hand_over();  // an earlier one whose exec failed
     const char* snap_dir = std::getenv("ZESTA_SNAP_DIR");
     std::string path = std::string(snap_dir != nullptr && *snap_dir != '\0' ? snap_dir : "/tmp") +
                        "/zesta-keys-XXXXXX";
@@ -106,8 +122,18 @@ void hand_over_key_script(const std::string& text) {
         done += static_cast<size_t>(n);
     }
     close(fd);
+    const char* previous = std::getenv("ZESTA_KEYS");
+    pending_hand_over = HandOver{path, previous != nullptr, previous != nullptr ? previous : ""};
     setenv("ZESTA_KEYS", path.c_str(), 1);
     setenv(handover_variable, path.c_str(), 1);
+}
+
+void withdraw_key_script_hand_over() {
+    if (pending_hand_over.path.empty()) return;
+    unlink(pending_hand_over.path.c_str());
+    restore_variable("ZESTA_KEYS", pending_hand_over.had_keys, pending_hand_over.previous_keys);
+    unsetenv(handover_variable);
+    pending_hand_over = HandOver{};
 }
 
 }  // namespace pc

@@ -56,5 +56,8 @@ std::vector<ScriptItem> load_key_script_from_environment();
 // Writes `text` to a new file for the program started in place of this one
 // and points ZESTA_KEYS at it.
 void hand_over_key_script(const std::string& text);
+// Takes a hand-over back when the other program could not be started: its
+// file is removed and ZESTA_KEYS names again what it named before.
+void withdraw_key_script_hand_over();
 
 }  // namespace pc

@@ -47,6 +47,7 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
     std::fflush(nullptr);  // what this program printed must not be lost with it
     execv(host.c_str(), argv.data());
     const int err = errno;
+    backend().exec_failed();
     dos_detail::set_error(err == ENOEXEC ? dos_invalid_function
                                          : dos_detail::error_from_errno(err, host));
 }

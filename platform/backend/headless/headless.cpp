@@ -106,6 +106,8 @@ class HeadlessBackend : public Backend {
         setenv("ZESTA_DISPLAY", "headless", 1);
     }
 
+    void exec_failed() override { withdraw_key_script_hand_over(); }
+
   private:
     std::unique_ptr<ScriptClock> clock_;
     ScriptPlayer player_;

@@ -81,6 +81,8 @@ class SdlBackend : public Backend, private ScriptClock {
         setenv("ZESTA_DISPLAY", "sdl", 1);
     }
 
+    void exec_failed() override { withdraw_key_script_hand_over(); }
+
   private:
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<SquareWave> speaker_;

@@ -95,6 +95,12 @@ class TerminalBackend final : public Backend {
         setenv("ZESTA_DISPLAY", "terminal", 1);
     }
 
+    // The terminal was given up for the other program: take it back whole.
+    void exec_failed() override {
+        clearok(curscr, TRUE);
+        force_redraw_ = true;
+    }
+
   private:
     void setup_colours() {
         if (!has_colors() || start_color() == ERR) return;

@@ -8,10 +8,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/bios/bios.h"
 #include "platform/dos/dos.h"
 #include "tests/unit/platform/dos/scratch_dir.h"
 
@@ -154,6 +158,26 @@ TEST_F(Process, ExecOfAMissingProgramReturnsWithTheError) {
         });
         EXPECT_EQ(result.output, std::to_string(c.error)) << c.path;
     }
+}
+
+// A program that cannot be started leaves this one as it was: the key script
+// goes on here, and nothing handed over for the other program stays behind.
+TEST_F(Process, ExecThatCannotStartKeepsTheKeyScript) {
+    write_file("plain", "not a program");
+    chmod("plain", 0644);
+    ChildResult result = run_child([&] {
+        setenv("ZESTA_SNAP_DIR", path().c_str(), 1);
+        setenv("ZESTA_KEYS", "mine.keys", 1);
+        pc::backend_install(pc::make_headless_backend_with_script("\"a\""));
+        pc::dos_exec("PLAIN", {});
+        std::string left_behind;
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
+            if (entry.path().filename().string().rfind("zesta-keys-", 0) == 0)
+                left_behind += " " + entry.path().filename().string();
+        report(std::to_string(pc::dos_last_error()) + "|" + std::getenv("ZESTA_KEYS") + "|" +
+               left_behind + "|" + std::to_string(pc::bios_read_and_drain()));
+    });
+    EXPECT_EQ(result.output, std::to_string(pc::dos_access_denied) + "|mine.keys||97");
 }
 
 TEST(DosIgnoreBreak, CtrlCAndCtrlBackslashNoLongerEndTheProgram) {
