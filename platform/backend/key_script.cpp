@@ -11,6 +11,9 @@ namespace pc {
 namespace {
 
 constexpr uint32_t max_wait_ticks = 100'000'000;  // about 63 days
+// A [ ] group is typed into the BIOS buffer at once, and the buffer holds 15
+// words: a longer group would lose its last keys, the very ones a drain reads.
+constexpr size_t type_ahead_capacity = 15;
 
 struct Scanner {
     std::string_view text;
@@ -156,6 +159,7 @@ class Parser {
         const std::string_view rest = scanner_.text.substr(scanner_.at);
         if (rest[0] == '"') return text_keys(items, false);
         if (rest.substr(0, 2) == "~\"") {
+            if (in_group_) return busy_in_group("~\"...\"");
             ++scanner_.at;
             return text_keys(items, true);
         }
@@ -165,6 +169,7 @@ class Parser {
         const bool busy = token[0] == '~';
         uint16_t word = 0;
         if (key_word(busy ? token.substr(1) : token, word)) {
+            if (busy && in_group_) return busy_in_group(quote(token));
             add_keys(items, {word}, busy);
             return true;
         }
@@ -172,6 +177,10 @@ class Parser {
         if (token.substr(0, 5) == "snap:") return snap(items, token);
         return scanner_.fail("unknown token " + quote(token));
     }
+
+    // A group is typed ahead at a blocking point: a key pressed "while busy"
+    // has no place in it.
+    bool busy_in_group(const std::string& what) { return scanner_.fail(what + " inside [ ]"); }
 
     bool open_group() {
         if (in_group_) return scanner_.fail("[ inside [ ]");
@@ -184,6 +193,11 @@ class Parser {
     bool close_group(std::vector<ScriptItem>& items) {
         if (!in_group_) return scanner_.fail("] without [");
         in_group_ = false;
+        if (group_.size() > type_ahead_capacity) {
+            scanner_.line = group_line_;
+            return scanner_.fail("[ ] of " + std::to_string(group_.size()) +
+                                 " keys (the type-ahead buffer holds 15)");
+        }
         if (group_.empty()) return true;
         ScriptItem group;
         group.words = group_;

@@ -56,6 +56,8 @@ TEST(KeyScript, TokensBecomeItems) {
         {"# a comment \"x\"\nTab # more\n", "0F09"},
         {"\"#\"", "0423"},
         {"[ ]", ""},
+        {"[ \"abcdefghijklmn\" Enter ]",
+         "[1E61,3062,2E63,2064,1265,2166,2267,2368,1769,246A,256B,266C,326D,316E,1C0D]"},
     };
     for (const auto& c : cases) EXPECT_EQ(shape(parse(c.text)), c.items) << c.text;
 }
@@ -75,6 +77,10 @@ TEST(KeyScript, FaultsNameTheLineAndTheToken) {
         {"]", "line 1: ] without ["},
         {"[ [", "line 1: [ inside [ ]"},
         {"[ wait:3 ]", "line 1: \"wait:3\" inside [ ]"},
+        {"[ ~Esc ]", "line 1: \"~Esc\" inside [ ]"},
+        {"[ ~\"ab\" ]", "line 1: ~\"...\" inside [ ]"},
+        {"[ \"abcdefghijklmno\"\n  Enter ]",
+         "line 1: [ ] of 16 keys (the type-ahead buffer holds 15)"},
         {"wait:x", "line 1: bad tick count in \"wait:x\""},
         {"snap:../up",
          "line 1: bad snapshot name in \"snap:../up\" (letters, digits, _ - and . only)"},
