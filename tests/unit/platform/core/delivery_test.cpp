@@ -104,4 +104,19 @@ TEST_F(Delivery, ScriptEndStopsTheRun) {
     EXPECT_EXIT(pc::bios_read_key(), ::testing::ExitedWithCode(3), "key script ended");
 }
 
+// After the last item, delays and status checks go on; a wait that would
+// take a key ends the run like a read, even a wait of no time at all.
+TEST_F(Delivery, ScriptEndStopsTheRunAtAWaitThatWakesOnAKey) {
+    for (const uint32_t ticks : {5u, 0u}) {
+        play("\"a\" wait:3");
+        pc::bios_read_key();
+        pc::delay_ms(1000);
+        EXPECT_FALSE(pc::bios_key_waiting());
+        EXPECT_FALSE(pc::bios_wait_ticks(20, pc::WakeOnKey::no));
+        EXPECT_EXIT(pc::bios_wait_ticks(ticks, pc::WakeOnKey::yes), ::testing::ExitedWithCode(3),
+                    "key script ended")
+            << ticks;
+    }
+}
+
 }  // namespace
