@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +35,26 @@ void restore_variable(const char* name, bool was_set, const std::string& value) 
         setenv(name, value.c_str(), 1);
     else
         unsetenv(name);
+}
+
+// Writes the script for the next program to a new file of its own (0600) in
+// folder; its path, or "" when the file could not be written whole.
+std::string write_hand_over_file(const std::string& folder, const std::string& text) {
+    std::string path = folder + "/zesta-keys-XXXXXX";
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) return {};
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (close(fd) != 0 || done < text.size()) {
+        unlink(path.c_str());
+        return {};
+    }
+    return path;
 }
 
 [[noreturn]] void script_fault(const std::string& path, const std::string& what) {
@@ -107,21 +128,15 @@ std::vector<ScriptItem> load_key_script_from_environment() {
 
 void hand_over_key_script(const std::string& text) {
     withdraw_key_script_hand_over();  // an earlier one whose exec failed
-    const char* snap_dir = std::getenv("ZESTA_SNAP_DIR");
-    std::string path = std::string(snap_dir != nullptr && *snap_dir != '\0' ? snap_dir : "/tmp") +
-                       "/zesta-keys-XXXXXX";
-    const int fd = mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "cannot hand the key script over (%s)\n", path.c_str());
-        return;
+    std::string path;
+    const char* folders[] = {std::getenv("ZESTA_SNAP_DIR"), std::getenv("TMPDIR"), "/tmp"};
+    for (const char* folder : folders) {
+        if (folder == nullptr || *folder == '\0') continue;
+        path = write_hand_over_file(folder, text);
+        if (!path.empty()) break;
     }
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    close(fd);
+    // The next program would otherwise start the script over, or lose its end.
+    if (path.empty()) script_fault("hand-over", "cannot be written for the next program");
     const char* previous = std::getenv("ZESTA_KEYS");
     pending_hand_over = HandOver{path, previous != nullptr, previous != nullptr ? previous : ""};
     setenv("ZESTA_KEYS", path.c_str(), 1);

@@ -180,6 +180,26 @@ TEST_F(Process, ExecThatCannotStartKeepsTheKeyScript) {
     EXPECT_EQ(result.output, std::to_string(pc::dos_access_denied) + "|mine.keys||97");
 }
 
+// The rest of the script reaches the program started in this one's place even
+// when the snapshot folder cannot take the hand-over file; it never starts
+// over with the script this program began with.
+TEST_F(Process, ExecHandsTheRestOfTheScriptOverWhenTheSnapshotFolderIsMissing) {
+    write_file("show", "#!/bin/sh\ncat \"$ZESTA_KEYS\" > out\n");
+    chmod("show", 0755);
+    write_file("mine.keys", "\"a\" \"b\"");
+    ChildResult result = run_child([&] {
+        setenv("ZESTA_SNAP_DIR", (path() + "/no-such-folder").c_str(), 1);
+        setenv("TMPDIR", path().c_str(), 1);
+        setenv("ZESTA_KEYS", "mine.keys", 1);
+        pc::backend_install(pc::make_headless_backend_with_script("\"a\" \"b\""));
+        pc::bios_read_key();
+        pc::dos_exec("SHOW", {});
+        report("returned");
+    });
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(read_file("out"), "key:0x3062\n");
+}
+
 TEST(DosIgnoreBreak, CtrlCAndCtrlBackslashNoLongerEndTheProgram) {
     ChildResult result = run_child([] {
         pc::dos_ignore_break();
