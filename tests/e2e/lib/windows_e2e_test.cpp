@@ -1,4 +1,4 @@
-// The screen, the windows, the edit box and the key prompt seen from
+// The screen, the windows, the edit box, the key prompt and the pointer menu seen from
 // outside: the scenes host run headless with key scripts, its screen dumps,
 // trace and exit status.
 #include <gtest/gtest.h>
@@ -135,3 +135,32 @@ TEST(Windows, AMissingClosingTextEndsWithTheFileTroubleMessage) {
 }
 
 }  // namespace
+
+TEST(PointerMenu, EscOrEnterEndTheChoiceAsEachProgramHasIt) {
+    struct Case {
+        const char* flavour;
+        const char* keys;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"", "Esc", "No choice."},
+        {"", "Down Down Down Down Down Enter", "You chose: places.thm   A Place I Know"},
+        {"", "\"n\" Enter", "You chose: New Theme"},
+        // zq-te's menu has no Esc: it is a key that matches no line.
+        {"te", "Down Esc Enter", "You chose: bestday.thm  The Best Day Ever"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flavour) + " " + c.keys);
+        e2e::TempDir dir;
+        e2e::Run run;
+        run.program = e2e::built("tests/scenes/scenes");
+        run.arguments = {"menu"};
+        if (*c.flavour) run.arguments.push_back(c.flavour);
+        run.folder = dir.path;
+        run.keys = std::string(c.keys) + " snap:chosen Esc";
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::string dump = snap(dir, "chosen");
+        EXPECT_TRUE(has(dump, c.note)) << dump;
+    }
+}

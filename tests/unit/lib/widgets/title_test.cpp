@@ -1,0 +1,105 @@
+// The title screen: the size search of the title font, and what only the
+// product word gets (the "TM" mark and the glove's push).
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "lib/title/title.h"
+#include "platform/bios/bios.h"
+#include "platform/graph/graph.h"
+#include "tests/unit/lib/window/screen_fixture.h"
+
+namespace zesta {
+namespace {
+
+constexpr int screen_width = 639;
+
+// Whether text, with room for two more average letters, is narrower than
+// the screen at this size of the title font.
+bool fits_with_two_letters(const ScreenContext& screen, const std::string& text, int size) {
+    bgi::settextstyle(screen.title_font, bgi::HORIZ_DIR, size);
+    const int length = static_cast<int>(text.size());
+    return screen_width > bgi::textwidth(text.c_str()) / length * (length + 2);
+}
+
+using TitleSize = ScreenTest;
+
+TEST_F(TitleSize, IsTheLargestAtWhichTheTextAndTwoLettersFit) {
+    for (const std::string text : {"Let's Write a Paragraph", "Zesta", "My Paragraph",
+                                   "Theme Editor for ", "A much longer first title line here"}) {
+        SCOPED_TRACE(text);
+        const int size = title_size_search(screen, text, 0, screen_width);
+        ASSERT_GE(size, 1);
+        ASSERT_LE(size, 10);
+        EXPECT_TRUE(size == 1 || fits_with_two_letters(screen, text, size));
+        EXPECT_TRUE(size == 10 || !fits_with_two_letters(screen, text, size + 1));
+    }
+}
+
+TEST_F(TitleSize, StaysWithinOneToTen) {
+    EXPECT_EQ(title_size_search(screen, "", 0, screen_width), 4);  // no division by zero
+    EXPECT_EQ(title_size_search(screen, "Z", 0, screen_width), 10);
+    EXPECT_EQ(title_size_search(screen, std::string(400, 'W'), 0, screen_width), 1);
+    // The search goes on upwards from a size already chosen.
+    EXPECT_EQ(title_size_search(screen, "Zesta", 12, screen_width), 10);
+}
+
+// The opening screens, drawn in the demo lesson's folder (the glove is
+// always read from disk).
+class TitleScreen : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        char old[PATH_MAX];
+        ASSERT_NE(getcwd(old, sizeof old), nullptr);
+        old_cwd_ = old;
+        ASSERT_EQ(chdir(ZESTA_SOURCE_DIR "/lessons/demo"), 0);
+        title_state() = TitleState{};
+    }
+    void TearDown() override {
+        (void)!chdir(old_cwd_.c_str());
+        ScreenTest::TearDown();
+    }
+    // The grey pixels of the second line's band, where only the mark is grey.
+    int mark_pixels() { return count(7, 0, 240, 639, 320); }
+    // The glove's pixels still at its starting place, the right screen edge.
+    int glove_pixels_at_the_edge() {
+        const int top = 2 * 479 / 3 - 40, bottom = 2 * 479 / 3 + 30;
+        return 65 * (bottom - top + 1) - count(screen.erase_colour, 575, top, 639, bottom);
+    }
+
+  private:
+    std::string old_cwd_;
+};
+
+TEST_F(TitleScreen, OnlyTheProductWordGetsTheMarkAndThePush) {
+    struct Case {
+        Program program;
+        const char* first;
+        const char* second;
+        bool pushed;
+    };
+    // zq-te joins the two texts into its second line and looks for the
+    // word inside it.
+    const char* title = "Let's Write a Paragraph";
+    for (const Case c : {Case{Program::writer, title, "Zesta", true},
+                         Case{Program::writer, title, "My Paragraph", false},
+                         Case{Program::theme_editor, "Zesta", "Tutor", true},
+                         Case{Program::theme_editor, "Best", "Tutor", false}}) {
+        SCOPED_TRACE(c.second);
+        start(c.program, "wait:30 Space");
+        title_state() = TitleState{};
+        title_screen(screen, c.first, c.second);
+        EXPECT_EQ(mark_pixels() > 0, c.pushed);
+        const uint32_t before = pc::bios_ticks();
+        title_glove(screen, c.second);
+        // The key prompt waited for the Space all the same.
+        EXPECT_GE(pc::bios_ticks() - before, 30u);
+        EXPECT_FALSE(pc::bios_key_waiting());
+        EXPECT_EQ(glove_pixels_at_the_edge() == 0, c.pushed);
+    }
+}
+
+}  // namespace
+}  // namespace zesta
