@@ -33,6 +33,12 @@ void title_glove(ScreenContext& screen, std::string_view second);
 void loading_box_show(ScreenContext& screen);
 void loading_box_erase(ScreenContext& screen);
 
+// A title text at (x, y) in the current justification: shadows passes in
+// the shadow colour below right, then strokes passes in the text colour,
+// each two pixels left of the last, which thickens the strokes.
+void title_shadowed_text(const ScreenContext& screen, const std::string& text, int x, int y,
+                         int shadows, int strokes);
+
 // The owner's notice with the year of the build.
 std::string title_notice();
 

@@ -36,15 +36,6 @@ struct Glove {
     }
 };
 
-void shadowed_left(const ScreenContext& screen, const std::string& text, int x, int y, int shadows,
-                   int strokes) {
-    bgi::setcolor(screen.shadow_colour);
-    for (int i = 1; i <= shadows; ++i) bgi::outtextxy(x + i, y + (i + 1) / 2, text.c_str());
-    bgi::setcolor(screen.text_colour);
-    for (int stroke = 0; stroke < strokes; ++stroke)
-        bgi::outtextxy(x - 2 * stroke, y, text.c_str());
-}
-
 }  // namespace
 
 void title_glove(ScreenContext& screen, std::string_view second) {
@@ -86,7 +77,7 @@ void title_glove(ScreenContext& screen, std::string_view second) {
         bgi::setfillstyle(bgi::SOLID_FILL, screen.erase_colour);
         bgi::bar(left, baseline - letter_height, right, wipe_bottom);
         if (joined) bgi::settextstyle(screen.title_font, bgi::HORIZ_DIR, size > 3 ? size - 2 : 1);
-        shadowed_left(screen, word, left, baseline, joined ? 3 : 5, joined ? 1 : 2);
+        title_shadowed_text(screen, word, left, baseline, joined ? 3 : 5, joined ? 1 : 2);
         right = left + bgi::textwidth(word.c_str());
     }
     glove.slide_while_left_of(right - size + 3);

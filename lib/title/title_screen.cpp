@@ -59,17 +59,6 @@ void notice_line(const ScreenContext& screen) {
     picture_free(logo);
 }
 
-// A title line, centred on x and standing on y: five shadows below right,
-// then the text (twice, two pixels apart, in writer).
-void shadowed_line(const ScreenContext& screen, const std::string& text, int x, int y, int shadows,
-                   int strokes) {
-    bgi::setcolor(screen.shadow_colour);
-    for (int i = 1; i <= shadows; ++i) bgi::outtextxy(x + i, y + (i + 1) / 2, text.c_str());
-    bgi::setcolor(screen.text_colour);
-    for (int stroke = 0; stroke < strokes; ++stroke)
-        bgi::outtextxy(x - 2 * stroke, y, text.c_str());
-}
-
 void trademark(const ScreenContext& screen, const std::string& line, int size) {
     const int W = screen.max_x, H = screen.max_y;
     select_title_font(screen, size);
@@ -94,6 +83,15 @@ bool shows_product_word(std::string_view line) {
 }
 
 }  // namespace
+
+void title_shadowed_text(const ScreenContext& screen, const std::string& text, int x, int y,
+                         int shadows, int strokes) {
+    bgi::setcolor(screen.shadow_colour);
+    for (int i = 1; i <= shadows; ++i) bgi::outtextxy(x + i, y + (i + 1) / 2, text.c_str());
+    bgi::setcolor(screen.text_colour);
+    for (int stroke = 0; stroke < strokes; ++stroke)
+        bgi::outtextxy(x - 2 * stroke, y, text.c_str());
+}
 
 TitleState& title_state() {
     static TitleState state;
@@ -147,8 +145,8 @@ void title_screen(ScreenContext& screen, std::string_view first, std::string_vie
     state.title_size = static_cast<int16_t>(title_size_search(screen, line_a, state.title_size, W));
     bgi::settextjustify(bgi::CENTER_TEXT, bgi::BOTTOM_TEXT);
     const int strokes = flavor().title_strokes;
-    shadowed_line(screen, line_a, W / 2, H / 3, shadow_passes, strokes);
-    shadowed_line(screen, line_b, W / 2, 2 * H / 3, shadow_passes, strokes);
+    title_shadowed_text(screen, line_a, W / 2, H / 3, shadow_passes, strokes);
+    title_shadowed_text(screen, line_b, W / 2, 2 * H / 3, shadow_passes, strokes);
     if (shows_product_word(line_b)) trademark(screen, line_b, state.title_size);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
 }
