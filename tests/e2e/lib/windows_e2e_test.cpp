@@ -11,11 +11,7 @@ namespace {
 
 e2e::Result run_scene(const e2e::TempDir& dir, const std::string& scene, const std::string& keys,
                       std::map<std::string, std::string> environment = {}) {
-    e2e::Run run;
-    run.program = e2e::built("tests/scenes/scenes");
-    run.arguments = {scene};
-    run.folder = dir.path;
-    run.keys = keys;
+    e2e::Run run = e2e::scene_run(dir, {scene}, keys);
     run.environment = std::move(environment);
     run.timeout_s = 30;
     return e2e::run(run);
@@ -152,12 +148,8 @@ TEST(PointerMenu, EscOrEnterEndTheChoiceAsEachProgramHasIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flavour) + " " + c.keys);
         e2e::TempDir dir;
-        e2e::Run run;
-        run.program = e2e::built("tests/scenes/scenes");
-        run.arguments = {"menu"};
+        e2e::Run run = e2e::scene_run(dir, {"menu"}, std::string(c.keys) + " snap:chosen Esc");
         if (*c.flavour) run.arguments.push_back(c.flavour);
-        run.folder = dir.path;
-        run.keys = std::string(c.keys) + " snap:chosen Esc";
         e2e::Result result = e2e::run(run);
         EXPECT_EQ(result.status, 0) << result.err;
         const std::string dump = snap(dir, "chosen");

@@ -17,12 +17,7 @@ const std::string paragraph =
 
 e2e::Run output_run(const e2e::TempDir& dir, const std::string& format, const std::string& keys) {
     e2e::write_file(dir.file("para.txt"), paragraph);
-    e2e::Run run;
-    run.program = e2e::built("tests/scenes/scenes");
-    run.arguments = {"output", format, "PARA.OUT", "para.txt"};
-    run.folder = dir.path;
-    run.keys = keys;
-    return run;
+    return e2e::scene_run(dir, {"output", format, "PARA.OUT", "para.txt"}, keys);
 }
 
 TEST(OutputScene, WritesTheParagraphAndSaysDone) {
@@ -118,11 +113,7 @@ class Holder {
 
 e2e::Run clearance_run(const e2e::TempDir& dir, const std::string& keys) {
     e2e::write_file(dir.file("ZQFILE"), std::string(256, '\0'));
-    e2e::Run run;
-    run.program = e2e::built("tests/scenes/scenes");
-    run.arguments = {"clearance", "ZQFILE"};
-    run.folder = dir.path;
-    run.keys = keys;
+    e2e::Run run = e2e::scene_run(dir, {"clearance", "ZQFILE"}, keys);
     run.environment["ZESTA_CLOCK"] = "real";
     return run;
 }

@@ -15,30 +15,6 @@ namespace {
 
 std::string probe() { return e2e::built("tests/e2e/platform/platform_probe"); }
 
-struct Size {
-    unsigned width = 0, height = 0;
-    bool operator==(const Size& other) const {
-        return width == other.width && height == other.height;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Size& size) {
-    return out << size.width << "x" << size.height;
-}
-
-// The size in a PNG file's header (0x0 when it is no PNG).
-Size png_size(const std::string& path) {
-    const std::string data = e2e::read_file(path);
-    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {};
-    auto word = [&data](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(data[at + i]);
-        return value;
-    };
-    return {word(16), word(20)};
-}
-
 e2e::Result run_probe(const e2e::TempDir& dir, const std::string& mode, const std::string& keys,
                       std::map<std::string, std::string> environment = {}) {
     e2e::Run run;
@@ -58,7 +34,7 @@ TEST(Platform, ScriptEndStopsTheRunWithASnapshot) {
     EXPECT_EQ(result.out, "graphics key 97 at 09:30:00\ngraphics key 13 at 09:30:00\n");
     EXPECT_NE(result.err.find("key script ended"), std::string::npos) << result.err;
     EXPECT_EQ(result.trace, "exit 3\n");
-    EXPECT_EQ(png_size(dir.file("end.png")), (Size{640, 480}));
+    EXPECT_EQ(e2e::png_size(dir.file("end.png")), (e2e::PngSize{640, 480}));
     EXPECT_EQ(e2e::read_file(dir.file("end.txt")), "probe picture\n");
 }
 
@@ -66,7 +42,7 @@ TEST(Platform, SnapshotsHaveTheScreensOwnSize) {
     e2e::TempDir dir;
     const auto result = run_probe(dir, "text", "snap:hello \"q\"");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(png_size(dir.file("hello.png")), (Size{640, 400}));
+    EXPECT_EQ(e2e::png_size(dir.file("hello.png")), (e2e::PngSize{640, 400}));
     const std::string dump = e2e::read_file(dir.file("hello.txt"));
     EXPECT_EQ(dump.substr(0, 6), "hello\n") << dump;
 }
@@ -149,7 +125,7 @@ TEST(Platform, RealWindowUnderXvfb) {
     const auto result = e2e::run(run);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "graphics key 113 at 09:30:00\n");
-    EXPECT_EQ(png_size(dir.file("window.png")), (Size{640, 480}));
+    EXPECT_EQ(e2e::png_size(dir.file("window.png")), (e2e::PngSize{640, 480}));
 }
 
 }  // namespace

@@ -21,6 +21,31 @@ namespace e2e {
 std::string built(const std::string& relative) { return std::string(ZESTA_BUILD_DIR) + "/" + relative; }
 std::string source(const std::string& relative) { return std::string(ZESTA_SOURCE_DIR) + "/" + relative; }
 
+Run scene_run(const TempDir& dir, std::vector<std::string> arguments, const std::string& keys) {
+    Run run;
+    run.program = built("tests/scenes/scenes");
+    run.arguments = std::move(arguments);
+    run.folder = dir.path;
+    run.keys = keys;
+    return run;
+}
+
+std::ostream& operator<<(std::ostream& out, const PngSize& size) {
+    return out << size.width << "x" << size.height;
+}
+
+PngSize png_size(const std::string& path) {
+    const std::string data = read_file(path);
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {};
+    auto word = [&data](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(data[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
 TempDir::TempDir() {
     fs::path base = fs::path(ZESTA_BUILD_DIR) / "tmp";
     fs::create_directories(base);

@@ -2,6 +2,7 @@
 // Runs a built program headless with a key script in a folder of its own and
 // collects what it left: exit status, output, trace, snapshots.
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Result {
     bool timed_out = false;
 };
 
+// A run of the scenes host in dir: arguments begin with the scene's name.
+Run scene_run(const TempDir& dir, std::vector<std::string> arguments, const std::string& keys);
+
 // Defaults: ZESTA_DISPLAY=headless, ZESTA_NOW=2026-03-02T09:30:00,
 // ZESTA_SNAP_DIR=folder, ZESTA_TRACE=folder/trace.txt, ZESTA_KEYS=folder/keys.txt.
 Result run(const Run& run);
@@ -45,6 +49,14 @@ Result run(const Run& run);
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);
+struct PngSize {
+    unsigned width = 0, height = 0;
+    bool operator==(const PngSize& other) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const PngSize& size);
+// The size in a PNG file's header (0x0 when it is no PNG).
+PngSize png_size(const std::string& path);
+
 // Copies every file of a source folder (not recursive) into dest.
 void copy_folder(const std::string& from, const std::string& to);
 
