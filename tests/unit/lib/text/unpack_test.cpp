@@ -19,14 +19,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes packed(uint32_t length, Bytes body) {
-    Bytes file = {'K',
-                  'W',
-                  static_cast<uint8_t>(length),
-                  static_cast<uint8_t>(length >> 8),
-                  static_cast<uint8_t>(length >> 16),
-                  static_cast<uint8_t>(length >> 24)};
-    file.insert(file.end(), body.begin(), body.end());
+Bytes packed(uint32_t length, const Bytes& body) {
+    Bytes file;
+    file.reserve(6 + body.size());
+    for (uint32_t part : {uint32_t{'K'}, uint32_t{'W'}, length, length >> 8, length >> 16, length >> 24})
+        file.push_back(static_cast<uint8_t>(part));
+    for (uint8_t byte : body) file.push_back(byte);
     return file;
 }
 
