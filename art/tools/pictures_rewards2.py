@@ -83,8 +83,8 @@ def palm():
         c.ellipse(x, y, 1.8, 1.2, BROWN)
         if i % 3 == 0:
             c.set(x - 1, y, YELLOW)
-    top = (31, 6)
-    for dx, dy, droop in ((-16, 2, 6), (-10, -4, 3), (14, -4, 3), (18, 2, 7), (-5, 5, 8), (7, 6, 8)):
+    top = (31, 5)
+    for dx, dy, droop in ((-17, 1, 7), (-11, -4, 3), (13, -4, 3), (18, 1, 7), (-8, 3, 4), (9, 3, 4)):
         for i in range(15):
             t = i / 14
             x = top[0] + dx * t
