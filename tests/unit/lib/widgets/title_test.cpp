@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <fstream>
 #include <string>
 
 #include "lib/title/title.h"
@@ -43,6 +44,16 @@ TEST_F(TitleSize, StaysWithinOneToTen) {
     EXPECT_EQ(title_size_search(screen, std::string(400, 'W'), 0, screen_width), 1);
     // The search goes on upwards from a size already chosen.
     EXPECT_EQ(title_size_search(screen, "Zesta", 12, screen_width), 10);
+}
+
+// The glove redraws the product word at (size - 5) / 2 wide, so the demo
+// lesson's first title text must leave the title font at size 6 or more.
+TEST_F(TitleSize, DemoLessonTitleLeavesTheGloveRoomToShrinkTheWord) {
+    std::ifstream title(ZESTA_SOURCE_DIR "/lessons/demo/title", std::ios::binary);
+    std::string script, first;
+    ASSERT_TRUE(std::getline(title, script) && std::getline(title, first));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    EXPECT_GE(title_size_search(screen, first, 0, screen_width), 6) << first;
 }
 
 // The opening screens, drawn in the demo lesson's folder (the glove is
