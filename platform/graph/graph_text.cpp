@@ -47,8 +47,11 @@ Metrics current_metrics() {
     double base =
         (s.text.font == TRIPLEX_FONT ? triplex_base_box : small_base_box) / stroke_box_units;
     if (size == USER_CHAR_SIZE) {
-        m.sx = base * s.user_mult_x / s.user_div_x;
-        m.sy = base * s.user_mult_y / s.user_div_y;
+        // A user size is held to the largest fixed size, so that no factors
+        // a caller passes push an extent or a stroke end out of int range.
+        const double largest = base * max_char_size / 4.0;
+        m.sx = std::min(base * s.user_mult_x / s.user_div_x, largest);
+        m.sy = std::min(base * s.user_mult_y / s.user_div_y, largest);
     } else {
         m.sx = m.sy = base * size / 4.0;
     }

@@ -166,6 +166,22 @@ TEST_F(GraphTest, TextIsClippedToTheViewport) {
     EXPECT_GT(lit(600, 440, 639, 479), 0);
 }
 
+TEST_F(GraphTest, UserSizesBeyondTheLargestFixedSizeDrawAsIt) {
+    // Any factors a caller passes give extents and strokes that stay within
+    // integer range (the sanitizers watch the arithmetic).
+    for (int font : {bgi::TRIPLEX_FONT, bgi::SMALL_FONT}) {
+        bgi::settextstyle(font, bgi::HORIZ_DIR, 255);
+        const int width = bgi::textwidth("WWWW"), height = bgi::textheight("W");
+        bgi::settextstyle(font, bgi::HORIZ_DIR, bgi::USER_CHAR_SIZE);
+        bgi::setusercharsize(2147483647, 1, 2147483647, 1);
+        EXPECT_EQ(bgi::textwidth("WWWW"), width) << font;
+        EXPECT_EQ(bgi::textheight("W"), height) << font;
+        bgi::cleardevice();
+        bgi::outtextxy(-100, -100, "WWWW");
+        EXPECT_GT(lit(), 0) << font;
+    }
+}
+
 // The library sizes its text with these loops; the extents must let them
 // settle on sizes that fit its screens.
 
