@@ -73,6 +73,23 @@ TEST_F(OnTheVirtualClock, RandomNumbersAreFifteenBitAndFollowTheSeed) {
     EXPECT_GT(highest, 32000);
 }
 
+// Runs that share a ZESTA_NOW draw the same numbers: a generator nobody
+// seeded takes the start time as its seed. The check runs in a freshly
+// started copy of this test, where nothing has drawn a number yet.
+TEST_F(OnTheVirtualClock, UnseededNumbersFollowTheStartTime) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int first[4];
+            for (int& value : first) value = pc::random15();
+            pc::random_seed(static_cast<uint32_t>(pc::clock_start_local_seconds()));
+            bool same = true;
+            for (const int value : first) same = same && pc::random15() == value;
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 std::string read_all(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream text;
