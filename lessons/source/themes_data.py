@@ -289,7 +289,7 @@ THEMES = {
              "For example: I would fly over the mountains and rescue lost hikers."),
             ("What fun things would you do with it?",
              "For example: visit faraway countries, play tricks on my brother, win every race.",
-             "Write a sentence about something fun you would do with %s.",
+             "Write a sentence about something fun that %s would let you do.",
              "For example: On weekends I would fly to the beach for a swim and be home for"
              " lunch."),
             ("Would there be any problems with your power?",
