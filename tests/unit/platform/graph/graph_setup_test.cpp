@@ -34,8 +34,17 @@ TEST_F(GraphTest, AdapterSettingNamesTheDetectedDriver) {
         EXPECT_EQ(bgi::graphresult(), bgi::grOk) << name;
         EXPECT_EQ(driver, expected) << name;
     }
-    setenv("ZESTA_ADAPTER", "NONE", 1);
+    // The screen set-up takes mode 0 on an 8514; it draws on the same screen.
+    setenv("ZESTA_ADAPTER", "8514", 1);
     int driver = bgi::DETECT, mode = 0;
+    bgi::initgraph(&driver, &mode, "");
+    bgi::setgraphmode(bgi::IBM8514LO);
+    EXPECT_EQ(bgi::graphresult(), bgi::grOk);
+    EXPECT_EQ(bgi::getgraphmode(), bgi::IBM8514LO);
+    EXPECT_EQ(bgi::getmaxx(), 639);
+    EXPECT_EQ(bgi::getmaxcolor(), 15);
+    setenv("ZESTA_ADAPTER", "NONE", 1);
+    driver = bgi::DETECT, mode = 0;
     bgi::initgraph(&driver, &mode, "");
     int result = bgi::graphresult();
     EXPECT_EQ(result, bgi::grNotDetected);
