@@ -1,6 +1,7 @@
 // The paragraph output and the clearance wait, run through the scenes host.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -90,6 +91,48 @@ TEST(OutputScene, AbortDeletesThePartialFile) {
     failing.environment["ZESTA_DEVICE_FAIL"] = "30";
     e2e::run(failing);
     EXPECT_FALSE(e2e::file_exists(dir.file("PARA.OUT")));
+}
+
+// Printing goes down a pipe to a stand-in spooler, the only program on PATH.
+// Whether the spooler refuses the job when the pipe is closed or the student
+// aborts a failed write, the trouble is reported, "Done." never comes, and a
+// file that happens to be called "prn" is neither written nor deleted.
+TEST(OutputScene, PrinterTroubleIsReportedAndNeverTouchesAFileNamedPrn) {
+    struct Case {
+        const char* what;
+        const char* spooler;
+        const char* fail_at;
+        const char* keys;
+        const char* spooled;  // what the spooler got, or nullptr when it keeps nothing
+    };
+    const Case cases[] = {
+        {"spooler refuses at the close", "/bin/cat > /dev/null; exit 1", "", "snap:box Space",
+         nullptr},
+        {"abort after a failed write", "exec /bin/cat > spooled", "30", "snap:box \"a\"",
+         "Mon Mar  2 09:30:00 2026\r\nAnn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::TempDir dir;
+        e2e::write_file(dir.file("prn"), "keep me");
+        mkdir(dir.file("bin").c_str(), 0755);
+        e2e::write_file(dir.file("bin/lp"), std::string("#!/bin/sh\n") + c.spooler + "\n");
+        chmod(dir.file("bin/lp").c_str(), 0755);
+        e2e::write_file(dir.file("para.txt"), paragraph);
+        e2e::Run run = e2e::scene_run(dir, {"output", "2", "PRN", "para.txt"}, c.keys);
+        run.environment["PATH"] = dir.file("bin");
+        run.environment["ZESTA_DEVICE_FAIL"] = c.fail_at;
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 3) << result.err;
+        EXPECT_NE(e2e::read_file(dir.file("box.txt")).find("\"Error writing to device.\""),
+                  std::string::npos)
+            << e2e::read_file(dir.file("box.txt"));
+        EXPECT_EQ(result.trace.find("Done."), std::string::npos);
+        EXPECT_EQ(e2e::read_file(dir.file("prn")), "keep me");
+        if (c.spooled) {
+            EXPECT_EQ(e2e::read_file(dir.file("spooled")), c.spooled);
+        }
+    }
 }
 
 // Holds a file as another station would: an exclusive lock on its own open.

@@ -1,7 +1,9 @@
 #include "lib/record/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,27 @@ TEST_F(RecordFileTest, FailedWriteIsReported) {
     record_file_open(file, path, 4, RecordAccess::read_only);
     EXPECT_EQ(record_file_write(file, 0), 1);  // a read-only handle refuses the write
     record_file_close(file);
+}
+
+// A full disk writes part of the record: the write counts as failed. The
+// file size limit stands in for the full disk.
+TEST_F(RecordFileTest, AShortWriteIsAFailure) {
+    write(std::string(4, '.'));
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_write);
+    std::memcpy(file.buffer, "FULL", 4);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 6;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = record_file_write(file, 1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(result, 1);
+    record_file_close(file);
+    EXPECT_EQ(contents(), "....FU");
 }
 
 }  // namespace

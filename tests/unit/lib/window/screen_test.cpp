@@ -6,6 +6,7 @@
 #include "lib/window/window_draw.h"
 #include "lib/window/window_dump.h"
 #include "platform/bios/bios.h"
+#include "platform/console/console.h"
 #include "platform/graph/graph.h"
 #include "platform/video/video.h"
 #include "tests/unit/lib/window/screen_fixture.h"
@@ -40,6 +41,15 @@ TEST_F(WindowScreen, SetUpGivesTheVgaSchemeAndCalibratedFonts) {
     int height = bgi::textheight("By");
     EXPECT_LE(height, table.cell_height);
     EXPECT_GE(height, table.cell_height - 2);
+}
+
+TEST_F(WindowScreen, TheThemeEditorsShutDownOnlyLeavesGraphics) {
+    start(Program::theme_editor, "");
+    const uint64_t before = pc::clock_ms();
+    screen_shutdown(screen);            // no "endtag.txt" here: writer would end with file trouble
+    EXPECT_EQ(pc::clock_ms(), before);  // no five seconds of closing text
+    EXPECT_NE(pc::console_attribute(), 0x1F);
+    EXPECT_EQ(program_screen(), nullptr);
 }
 
 TEST_F(WindowScreen, PopUpPlacesOnTheGrid) {
