@@ -5,6 +5,7 @@
 
 #include "lib/window/window_draw.h"
 #include "lib/window/window_dump.h"
+#include "lib/window/window_object.h"
 #include "platform/bios/bios.h"
 #include "platform/console/console.h"
 #include "platform/graph/graph.h"
@@ -171,6 +172,25 @@ TEST_F(WindowScreen, HandlesAreReusedAndErasedWindowsKeepTheirs) {
     window_close_from(table, b);
     EXPECT_EQ(table.window_count(), 1);
     EXPECT_EQ(window_open(table), b);
+}
+
+TEST_F(WindowScreen, AWindowObjectClosesItsWindowAndEveryLaterOne) {
+    {
+        Window title(table);
+        title.add_text_copy("Title");
+        EXPECT_EQ(title.show(1, 5, 1, 15), 1);
+        {
+            Window message(table);
+            message.add_text_copy("A message\\over the title");
+            EXPECT_EQ(message.pop_up(4, 4, 4, 14), 2);
+            EXPECT_EQ(window_open(table), 3);
+        }
+        EXPECT_EQ(table.window_count(), 1);
+        Window kept = std::move(title);  // the moved-from object closes nothing
+        EXPECT_EQ(title.handle(), 0);
+        EXPECT_EQ(kept.handle(), 1);
+    }
+    EXPECT_EQ(table.window_count(), 0);
 }
 
 TEST_F(WindowScreen, ClosingAboveTheCountOnlyFreesCells) {
