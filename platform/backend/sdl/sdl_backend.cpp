@@ -14,6 +14,7 @@
 #include "platform/backend/script_player.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_latency.h"
 #include "platform/backend/sdl/sdl_screen.h"
 #include "platform/bios/bios.h"
 #include "platform/bios/civil_time.h"
@@ -61,7 +62,7 @@ class SdlBackend : public Backend, private ScriptClock {
     void poll_keys() override {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
-        screen_->present_if_due(now_ms());
+        present_if_due();
         player_.status_check(*this);
     }
 
@@ -88,20 +89,25 @@ class SdlBackend : public Backend, private ScriptClock {
     std::unique_ptr<SquareWave> speaker_;
     ScriptPlayer player_;
     uint64_t start_ms_;
+    KeyLatencyLog latency_;
 
     // The script's clock is real time: advancing it is waiting.
     uint64_t now() override { return now_ms(); }
     void advance_to(uint64_t ms) override { wait_events(ms, false); }
 
+    void present_if_due() {
+        if (screen_->present_if_due(now_ms())) latency_.presented();
+    }
+
     // Handles window events until the deadline (or, with wake_on_key, a key
     // in the buffer), presenting the screen as it changes.
     void wait_events(uint64_t deadline_ms, bool wake_on_key) {
         for (;;) {
-            uint64_t now = now_ms();
-            screen_->present_if_due(now);
+            present_if_due();
             if (wake_on_key && bios_buffer_has_key()) return;
-            now = now_ms();
+            const uint64_t now = now_ms();
             if (now >= deadline_ms) return;
+            if (!screen_->has_changes() && !bios_buffer_has_key()) latency_.forget_unseen();
             uint64_t wake_at = deadline_ms;
             if (screen_->has_changes()) wake_at = std::min(wake_at, screen_->next_present_ms());
             const int timeout = wake_at == forever
@@ -142,7 +148,10 @@ class SdlBackend : public Backend, private ScriptClock {
             return;
         }
         uint16_t word = 0;
-        if (bios_word_for_sdl_key(key.sym, key.mod, word)) bios_push_key(word);
+        if (!bios_word_for_sdl_key(key.sym, key.mod, word)) return;
+        latency_.key_arrived();
+        screen_->answer_key();
+        bios_push_key(word);
     }
 };
 

@@ -78,10 +78,12 @@ void SdlScreen::collect_changes() {
     pending_ = true;
 }
 
-void SdlScreen::present_if_due(uint64_t now) {
+bool SdlScreen::present_if_due(uint64_t now) {
     collect_changes();
-    if (!has_changes() || now < next_present_ms()) return;
+    if (!has_changes() || now < next_present_ms()) return false;
     last_present_ms_ = now;
+    // Until the program has taken the key, its answer is still to come.
+    if (!bios_buffer_has_key()) answer_key_ = false;
     const int height = video_mode() == VideoMode::text ? console_rows * 16 : fb_height;
     if (height != picture_height_) full_redraw_ = true;
     picture_height_ = height;
@@ -91,6 +93,7 @@ void SdlScreen::present_if_due(uint64_t now) {
     present_rows(first, last);
     pending_ = false;
     full_redraw_ = false;
+    return true;
 }
 
 // Only the changed rows are looked up in the palette; the text screen is

@@ -1,0 +1,143 @@
+#!/bin/bash
+# What the title, list and menu widgets cost in the SDL window under Xvfb,
+# measured on the scenes host:
+#   - CPU of the process and of the X server, and wake-ups a second, while the
+#     key prompt's hand moves (goals: 2% of a core for both together, 60/s);
+#   - CPU while a still scene (the pointer menu) waits for a key (goal 0.5%);
+#   - key to screen: from a key's arrival to the end of the present showing it,
+#     at the key prompt and in an edit box (ZESTA_LATENCY_LOG; goal: median
+#     under 5 ms);
+#   - peak resident memory (VmHWM) of each scene (goal: under 37 MB).
+# Prints one line per figure. Run by hand, not by ctest:
+#   bench/lib/widgets_speed.sh BUILD_DIR [SECONDS]
+# ZESTA_BENCH_SCREEN sets Xvfb's screen (default 1024x768x24: the window at
+# 1:1; 1920x1200x24 gives the doubled window of a large desktop).
+set -eu
+build=${1:?usage: widgets_speed.sh BUILD_DIR [SECONDS]}
+seconds=${2:-10}
+scenes_host=$(realpath "$build/tests/scenes/scenes")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
+prompt_presses=${ZESTA_BENCH_PROMPT_PRESSES:-20}
+
+need_package() {  # command package
+    command -v "$1" >/dev/null && return
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y "$2" >/dev/null
+}
+need_package Xvfb xvfb
+need_package xdotool xdotool
+
+work=$(mktemp -d)
+server=""
+scene_pid=""
+cleanup() {
+    [ -z "$scene_pid" ] || kill "$scene_pid" 2>/dev/null || true
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# The title scenes read the glove from the working folder.
+cp "$source_dir/lessons/demo/glove.def" "$work/"
+
+# Xvfb picks a free display and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# CPU time of all threads of a process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+# Context switches of all threads of a process: how often it woke.
+switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
+}
+now_ns() { date +%s%N; }
+
+# Starts a scene in the window and waits for the window; sets scene_pid and window.
+start_scene() {  # name [ENV=VALUE...]
+    local name=$1
+    shift
+    (cd "$work" && exec env ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy "$@" "$scenes_host" "$name") &
+    scene_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$scene_pid" | head -1)
+    xdotool windowfocus "$window"
+}
+stop_scene() {
+    kill "$scene_pid" 2>/dev/null || true
+    wait "$scene_pid" 2>/dev/null || true
+    scene_pid=""
+}
+
+# CPU of the scene and the server and the scene's wake-ups over `seconds`.
+measure_waiting() {  # label
+    local t0 p0 x0 c0 t1 p1 x1 c1
+    t0=$(now_ns) p0=$(cpu_ns "$scene_pid") x0=$(cpu_ns "$server") c0=$(switches "$scene_pid")
+    sleep "$seconds"
+    t1=$(now_ns) p1=$(cpu_ns "$scene_pid") x1=$(cpu_ns "$server") c1=$(switches "$scene_pid")
+    awk -v label="$1" -v t=$((t1 - t0)) -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) 'BEGIN {
+        printf "%-22s CPU process %5.2f%%  X server %5.2f%%  together %5.2f%% of a core\n",
+               label, 100 * p / t, 100 * x / t, 100 * (p + x) / t
+        printf "%-22s wake-ups %5.1f a second\n", label, c / (t / 1e9) }'
+}
+
+percentiles() {  # label file
+    sort -n "$2" | awk -v label="$1" '{ v[NR] = $1 } END {
+        if (NR == 0) { printf "%-22s no key reached the screen\n", label; exit }
+        printf "%-22s key to screen median %.2f ms  90th percentile %.2f ms  (%d keys)\n",
+               label, v[int((NR + 1) / 2)] / 1000, v[int(0.9 * NR + 0.999)] / 1000, NR }'
+}
+
+# Waits until the file has at least n lines (at most 3 s).
+wait_lines() {  # file n
+    for _ in $(seq 30); do
+        [ "$(wc -l <"$1" 2>/dev/null || echo 0)" -ge "$2" ] && return
+        sleep 0.1
+    done
+}
+
+echo "screen $screen, $seconds s a measurement"
+
+# 1. The key prompt's hand moving, and a still pointer menu.
+start_scene keyprompt
+sleep 2
+measure_waiting "keyprompt animated"
+stop_scene
+start_scene menu
+sleep 2
+measure_waiting "menu still"
+stop_scene
+
+# 2. Key to screen. The prompt goes at its first key, so it is started once a
+# press, each press at another moment of the hand's movement.
+: >"$work/prompt.log"
+for i in $(seq "$prompt_presses"); do
+    start_scene keyprompt ZESTA_LATENCY_LOG="$work/prompt.log"
+    sleep "$(awk -v i="$i" 'BEGIN { srand(i); printf "%.2f", 1 + rand() }')"
+    xdotool key space
+    wait_lines "$work/prompt.log" "$i"
+    stop_scene
+done
+percentiles "keyprompt" "$work/prompt.log"
+
+: >"$work/editbox.log"
+start_scene editbox ZESTA_LATENCY_LOG="$work/editbox.log"
+sleep 1
+xdotool type --delay 90 " and I went sledding on the big hill behind the school."
+xdotool key --delay 90 BackSpace BackSpace BackSpace Left Left Left Home Right Right End
+sleep 0.5
+stop_scene
+percentiles "editbox" "$work/editbox.log"
+
+# 3. Peak memory of each scene, shown and worked a little.
+for scene in title-zesta loading notebook notepad book menu keyprompt; do
+    start_scene "$scene"
+    sleep 3  # the title's glove slides in
+    xdotool key --delay 100 Down Down Up
+    sleep 0.5
+    awk -v scene="$scene" '/^VmHWM/ { printf "%-22s peak resident %6d kB (%4.1f MB)\n", scene, $2, $2 * 1024 / 1e6 }' \
+        "/proc/$scene_pid/status"
+    stop_scene
+done
