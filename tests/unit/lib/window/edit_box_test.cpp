@@ -105,5 +105,16 @@ TEST_F(EditBoxScreen, TheDumpShowsTheBufferAndCursorWhileEditing) {
     EXPECT_NE(dump.find("  \"hi\"\n  cursor 2\n"), std::string::npos) << dump;
 }
 
+// zq-te's editor clips to the window's bottom edge, so the window's rectangle
+// must be known before the first edit: the typed text is on the screen.
+TEST_F(EditBoxScreen, ThemeEditorsFirstEditShowsItsText) {
+    start(Program::theme_editor, "\"hello\" Enter");
+    WindowHandle handle = box("");
+    EXPECT_EQ(window_pop_up(table, handle, 3, 3, 7, 0, 0), pc::key_enter);
+    const TextWindow& shown = *table.window(handle);
+    const int ink = window_map_colour(screen, 0);
+    EXPECT_GT(count(ink, shown.x1 + 6, shown.y1 + 6, shown.x2 - 6, shown.y2 - 6), 20);
+}
+
 }  // namespace
 }  // namespace zesta

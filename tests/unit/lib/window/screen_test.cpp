@@ -218,6 +218,21 @@ TEST_F(WindowScreen, ShowMarksItsCellsAndAFullColumnShowsNothing) {
     EXPECT_FALSE(table.window(none)->on_screen());
 }
 
+TEST_F(WindowScreen, AllFreeRowsBecomeTheWindowsRowsInWriterOnly) {
+    WindowHandle tall = message(table, "two\\lines");
+    window_show(table, tall, 1, 1, 1, 15, 0);
+    const TextWindow& shown = *table.window(tall);
+    EXPECT_EQ(shown.rows, shown.bottom - shown.top) << "writer: the rows of the whole run";
+    EXPECT_GT(shown.rows, 2);
+
+    start(Program::theme_editor, "");
+    WindowHandle kept = message(table, "two\\lines");
+    window_show(table, kept, 0, 0, 1, 15, 0);
+    const TextWindow& te = *table.window(kept);
+    EXPECT_EQ(te.rows, 2) << "zq-te: vertical 0 places from the top and keeps the rows";
+    EXPECT_EQ(te.top, 0);
+}
+
 // The columns from the first to the last pixel of the colour in a pixel row band.
 int ink_span(int colour, int y0, int y1) {
     int left = 640, right = -1;

@@ -14,7 +14,7 @@
 
 namespace {
 
-class WindowScreen : public ::testing::Test {
+class WindowPicture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -49,7 +49,7 @@ class WindowScreen : public ::testing::Test {
     pc::SdlScreen screen_;
 };
 
-TEST_F(WindowScreen, PresentsAtMostOnceAFrameButShowsAKeysEffectAtOnce) {
+TEST_F(WindowPicture, PresentsAtMostOnceAFrameButShowsAKeysEffectAtOnce) {
     EXPECT_TRUE(screen_.present_if_due(1000));
     change_pixel(0, 0, 4);
     EXPECT_FALSE(screen_.present_if_due(1000 + pc::SdlScreen::frame_ms - 1));
@@ -72,7 +72,7 @@ TEST_F(WindowScreen, PresentsAtMostOnceAFrameButShowsAKeysEffectAtOnce) {
     EXPECT_FALSE(screen_.present_if_due(later + 2));
 }
 
-TEST_F(WindowScreen, BorderAndChangedRowsReachTheWindow) {
+TEST_F(WindowPicture, BorderAndChangedRowsReachTheWindow) {
     change_pixel(0, 0, 1);
     change_pixel(0, 479, 14);
     pc::bios_set_border(57);
