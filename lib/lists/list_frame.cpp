@@ -36,6 +36,10 @@ void list_frame_draw(WindowTable& table, WindowHandle handle, std::string_view p
     window_draw_frame(table, handle);
     window_select_font(table);
     window->pictures.clear();
+    if (!picture.empty()) list_place_picture(table, handle, picture);
+}
+
+void list_place_picture(WindowTable& table, WindowHandle handle, std::string_view picture) {
     window_place_picture(table, handle, 3, picture);
     window_select_font(table);
 }

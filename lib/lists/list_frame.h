@@ -29,8 +29,10 @@ class KernelSettingsGuard {
 };
 
 // Fills the inside, draws the raised frame, selects the window font and
-// places the picture at the top left.
+// places the picture at the top left (none for an empty name).
 void list_frame_draw(WindowTable& table, WindowHandle handle, std::string_view picture);
+// The view's picture at the top left of the window.
+void list_place_picture(WindowTable& table, WindowHandle handle, std::string_view picture);
 // Top of the rows' viewport on the screen.
 int list_rows_top(const WindowTable& table, const TextWindow& window);
 // The viewport the rows are drawn in; right_inset is taken off x2.

@@ -63,8 +63,11 @@ int notebook_view(WindowTable& table, const LessonLists& lists, WindowHandle han
     const int start =
         remembered.holds(h) ? remembered.first : notebook_page_start(last, window->rows, h);
 
-    list_frame_draw(table, handle, "notebook.def");
+    // The picture goes on after the rules: the first rule runs under the
+    // notebook's bottom edge.
+    list_frame_draw(table, handle, {});
     draw_rules(table, *window);
+    list_place_picture(table, handle, "notebook.def");
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
     list_rows_viewport(table, *window, table.cell_width / 2);
     window_select_font(table);

@@ -88,6 +88,19 @@ TEST_F(ListViews, MovingInsideThePageWithoutABarDrawsNothing) {
     EXPECT_EQ(screen_pixels(), page);
 }
 
+TEST_F(ListViews, TheNotebookPictureLiesOverTheFirstRule) {
+    WindowHandle box = notebook_box(8);
+    notebook_view(table, lists, box, 0, 1);
+    const TextWindow& w = window(box);
+    // The solid rule crosses the picture's second-last row, which is the
+    // white page of the notebook from its third to its 35th column.
+    const int picture_x = static_cast<int>(static_cast<float>(w.x1) + table.cell_width);
+    const int rule_y = static_cast<int>(static_cast<float>(w.y1) + table.cell_height / 2 - 3 +
+                                        2 * table.cell_height);
+    ASSERT_EQ(rule_y, w.y1 + 5 + 34);
+    EXPECT_EQ(count(15, picture_x + 3, rule_y, picture_x + 35, rule_y), 33);
+}
+
 TEST_F(ListViews, UsedIdeasAreShadedUnlessTheListIsOnlyViewed) {
     for (int i = 0; i < 3; ++i)
         list_entry_set(lists.prewriting[static_cast<std::size_t>(i)], "idea " + std::to_string(i));
