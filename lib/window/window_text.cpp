@@ -130,7 +130,9 @@ void window_make_edit_box(WindowTable& table, WindowHandle handle, int edit_rows
     }
     window->edit_buffer_size = buffer_size;
     window->lines.clear();
-    window->lines.push_back(TextLine{buffer, -1});
+    // The buffer is added as a line is, so a field handed in as blanks is as
+    // wide as its blanks (the rows are set below).
+    append_line(*window, buffer);
     window->help_text.clear();
     if (help) {
         std::size_t length = string_list_length(help);

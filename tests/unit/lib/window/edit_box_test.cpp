@@ -79,6 +79,19 @@ TEST_F(EditBoxScreen, OneCharacterBoxEndsWithZero) {
     EXPECT_STREQ(buffer, "x");
 }
 
+// A field of blanks sets the box's width: in overwrite mode only that many
+// characters go in, and the box is not taken for a one-character one.
+TEST_F(EditBoxScreen, AFieldOfBlanksIsAsWideAsItsBlanks) {
+    edit_box_settings().insert_mode = 0;
+    play("\"abcdefghij\" Enter");
+    std::strcpy(buffer, "        ");
+    WindowHandle handle = window_open(table);
+    window_make_edit_box(table, handle, 1, buffer, sizeof buffer, nullptr, pc::key_home);
+    EXPECT_EQ(table.window(handle)->width, 8);
+    EXPECT_EQ(window_show(table, handle, 3, 5, 0, 15, 0), pc::key_enter);
+    EXPECT_STREQ(buffer, "abcdefgh");
+}
+
 TEST_F(EditBoxScreen, ReplayTakesEnterWithoutKeys) {
     edit_box_settings().replay_target = 1;
     WindowHandle handle = box("");
