@@ -58,10 +58,19 @@ std::string_view picture_builtin(std::string_view name) {
     return {};
 }
 
-int picture_art_colour(unsigned char byte) {
+namespace {
+
+// The value a byte of art reads as, before it is held to the 16 colours.
+int art_value(unsigned char byte) {
     int value = byte - 48;
     if (value > 9) value = byte - 55;
-    return value & 15;  // bytes outside the digits still name one of the 16 colours
+    return value;
+}
+
+}  // namespace
+
+int picture_art_colour(unsigned char byte) {
+    return art_value(byte) & 15;  // bytes outside the digits still name one of the 16 colours
 }
 
 PictureSize picture_measure(std::string_view art) {
@@ -112,7 +121,9 @@ Picture& picture_load(Picture& picture, int x, int y, std::string_view name) {
                 bgi::putpixel(px++, py, colour);
                 break;
             default:
-                colour = screen_colour(picture_art_colour(c));
+                // Only the art's own 0 and 9 trade places; a byte that reads
+                // as 16 or 25 keeps its value's low four bits.
+                colour = screen_colour(art_value(c)) & 15;
                 bgi::putpixel(px++, py, colour);
                 break;
         }

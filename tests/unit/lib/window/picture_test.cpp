@@ -63,6 +63,15 @@ TEST_F(PictureScreen, TheArtsCharactersAndColours) {
     EXPECT_EQ(picture_art_colour('X' + 1), ('X' + 1 - 55) & 15);
 }
 
+// Only the art's own 0 and 9 trade places; a byte that reads as 16 or 25
+// keeps its value, of which the screen shows the low four bits.
+TEST_F(PictureScreen, OtherBytesAreNotSwappedLikeTheArtsZeroAndNine) {
+    Picture row = picture_load(10, 10, art_file("odd.def", "GP\n"));
+    EXPECT_EQ(at(10, 10), 0);  // 'G' reads as 16
+    EXPECT_EQ(at(11, 10), 9);  // 'P' reads as 25
+    EXPECT_EQ(row.width, 2);
+}
+
 TEST_F(PictureScreen, ANegativePlaceNamesTheRightAndBottomEdges) {
     std::string name = art_file("bar.def", std::string(21, 'F') + "\n");
     Picture bar = picture_load(-100, -60, name);
