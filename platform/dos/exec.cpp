@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,20 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
     argv.push_back(nullptr);
 
     // The new program starts with the usual signal actions, as a DOS program
-    // starts with the system's own break handler.
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    signal(SIGPIPE, SIG_DFL);
+    // starts with the system's own break handler. When it cannot be started,
+    // this program goes on with its own actions again (Ctrl-C still ignored).
+    constexpr int reset_signals[] = {SIGINT, SIGQUIT, SIGPIPE};
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigemptyset(&defaults.sa_mask);
+    struct sigaction previous[std::size(reset_signals)] = {};
+    for (size_t i = 0; i < std::size(reset_signals); ++i)
+        sigaction(reset_signals[i], &defaults, &previous[i]);
     std::fflush(nullptr);  // what this program printed must not be lost with it
     execv(host.c_str(), argv.data());
     const int err = errno;
+    for (size_t i = 0; i < std::size(reset_signals); ++i)
+        sigaction(reset_signals[i], &previous[i], nullptr);
     backend().exec_failed();
     dos_detail::set_error(err == ENOEXEC ? dos_invalid_function
                                          : dos_detail::error_from_errno(err, host));

@@ -161,7 +161,8 @@ TEST_F(Process, ExecOfAMissingProgramReturnsWithTheError) {
 }
 
 // A program that cannot be started leaves this one as it was: the key script
-// goes on here, and nothing handed over for the other program stays behind.
+// goes on here, nothing handed over for the other program stays behind, and
+// Ctrl-C is still ignored.
 TEST_F(Process, ExecThatCannotStartKeepsTheKeyScript) {
     write_file("plain", "not a program");
     chmod("plain", 0644);
@@ -169,7 +170,10 @@ TEST_F(Process, ExecThatCannotStartKeepsTheKeyScript) {
         setenv("ZESTA_SNAP_DIR", path().c_str(), 1);
         setenv("ZESTA_KEYS", "mine.keys", 1);
         pc::backend_install(pc::make_headless_backend_with_script("\"a\""));
+        pc::dos_ignore_break();
         pc::dos_exec("PLAIN", {});
+        raise(SIGINT);
+        raise(SIGQUIT);
         std::string left_behind;
         for (const auto& entry : std::filesystem::directory_iterator(path()))
             if (entry.path().filename().string().rfind("zesta-keys-", 0) == 0)
