@@ -109,7 +109,9 @@ TEST(Platform, RealClockMakesHeadlessWaitsTakeRealTime) {
     const auto result = run_probe(dir, "graphics", "wait:10 \"q\"", {{"ZESTA_CLOCK", "real"}});
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(540));  // ten ticks
+    // Ten whole ticks counted from a start inside a tick: more than nine tick
+    // lengths (the start at 09:30:00 gives 510 ms), never the full ten.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(494));
 }
 
 TEST(Platform, RealWindowUnderXvfb) {
