@@ -35,7 +35,8 @@ bool below_vga(int driver) {
 }
 
 [[noreturn]] void refuse_adapter() {
-    pc::console_write(
+    // Written as standard output writes it, so each line starts at the left edge.
+    pc::console_print(
         "This program cannot run on your system.\nRequers a VGA or better graphics card.\nPress "
         "any key to end:");
     read_key();
@@ -145,8 +146,8 @@ void screen_shutdown(ScreenContext& screen) {
 }
 
 void graphics_error_exit(ScreenContext& screen) {
-    pc::console_write(std::string("Graphics error: ") + bgi::grapherrormsg(screen.error) + "\n");
-    pc::console_write("Press any key to end:");
+    pc::console_print(std::string("Graphics error: ") + bgi::grapherrormsg(screen.error) + "\n");
+    pc::console_print("Press any key to end:");
     read_key();
     pc::dos_exit(1);
 }

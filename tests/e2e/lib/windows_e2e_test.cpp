@@ -91,6 +91,9 @@ TEST(Windows, AnAdapterBelowVgaIsRefusedBeforeAnythingIsDrawn) {
     EXPECT_TRUE(has(dump, "Requers a VGA or better graphics card.")) << dump;
     EXPECT_FALSE(has(dump, "window ")) << dump;
     EXPECT_FALSE(has(result.trace, "box ")) << result.trace;
+    // Each line starts at the left edge, not under the end of the one before.
+    EXPECT_TRUE(has(result.trace, "system.\\r\\nRequers")) << result.trace;
+    EXPECT_TRUE(has(result.trace, "card.\\r\\nPress")) << result.trace;
 }
 
 TEST(Windows, AGraphicsFailureEndsWithItsMessage) {
@@ -98,7 +101,9 @@ TEST(Windows, AGraphicsFailureEndsWithItsMessage) {
     e2e::Result result =
         run_scene(dir, "message", "snap:failed Space", {{"ZESTA_ADAPTER", "NONE"}});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(has(snap(dir, "failed"), "Graphics error: ")) << snap(dir, "failed");
+    const std::string dump = snap(dir, "failed");
+    EXPECT_TRUE(has(dump, "Graphics error: ")) << dump;
+    EXPECT_TRUE(has(dump, "\nPress any key to end:\n")) << "at the left edge: " << dump;
 }
 
 TEST(Windows, ShutDownClosesLaterHandlesAndShowsTheClosingText) {
