@@ -2,6 +2,7 @@
 // over the window's edit buffer; the layout and the keys are editor_logic's.
 #include "lib/editbox/editbox.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lib/editbox/editor_logic.h"
@@ -23,7 +24,10 @@ EditorState state_of(TextWindow& window) {
     state.text = window.edit_buffer();
     state.buffer_size =
         window.edit_buffer_size ? window.edit_buffer_size : std::strlen(state.text) + 1;
-    state.cursor = window.cursor;
+    // The cursor is kept between edits; a caller may have shortened the text
+    // since, and editing must stay inside it.
+    const int length = static_cast<int>(std::strlen(state.text));
+    state.cursor = std::clamp(static_cast<int>(window.cursor), 0, length);
     state.width = window.width > 0 ? window.width : 1;
     state.rows = window.rows > 0 ? window.rows : 1;
     return state;

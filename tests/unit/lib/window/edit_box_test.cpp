@@ -92,6 +92,18 @@ TEST_F(EditBoxScreen, AFieldOfBlanksIsAsWideAsItsBlanks) {
     EXPECT_STREQ(buffer, "abcdefgh");
 }
 
+// A cursor left past the end of a text that has since been shortened goes
+// back to its end, so typing never moves bytes from beyond the text.
+TEST_F(EditBoxScreen, ACursorPastAShortenedTextStartsAtItsEnd) {
+    play("\"x\" Enter");
+    WindowHandle handle = box("hello");
+    table.window(handle)->edit_key = pc::key_left;  // the edit goes on where it was
+    table.window(handle)->cursor = 5;
+    std::strcpy(buffer, "hi");
+    EXPECT_EQ(window_pop_up(table, handle, 4, 4, 7, 0, 0), pc::key_enter);
+    EXPECT_STREQ(buffer, "hxi");
+}
+
 TEST_F(EditBoxScreen, ReplayTakesEnterWithoutKeys) {
     edit_box_settings().replay_target = 1;
     WindowHandle handle = box("");
