@@ -15,13 +15,16 @@ bool inside(const TextFile& file, const char* position, bool end_included) {
     return at >= start && (end_included ? at <= start + file.length : at < start + file.length);
 }
 
-// One block of length + 1 bytes, the last a NUL.
+// One block of length + 2 bytes: the text, a NUL and an LF. A line handed on
+// as a string list (a help text) is then closed even when it is the text's
+// last line, so reading the list never runs past the block.
 bool allocate_text(TextFile& file, uint32_t length) {
-    file.block.reset(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+    file.block.reset(new (std::nothrow) char[static_cast<size_t>(length) + 2]);
     if (!file.block) return false;
     file.text = file.block.get();
     file.length = length;
     file.text[length] = '\0';
+    file.text[length + 1] = '\n';
     return true;
 }
 

@@ -14,7 +14,7 @@
 namespace zesta {
 
 struct TextFile {
-    char* text = nullptr;           // the text, then one NUL; CRs turned into NULs
+    char* text = nullptr;           // the text, then a NUL and an LF; CRs turned into NULs
     uint32_t length = 0;            // bytes of text (the unpacked length of a packed file)
     char* line = nullptr;           // the current line, or none
     std::unique_ptr<char[]> block;  // owns text

@@ -4,6 +4,7 @@
 
 #include "lib/editbox/editbox.h"
 #include "lib/hooks.h"
+#include "lib/text/text_file.h"
 #include "lib/window/window_draw.h"
 #include "platform/graph/graph.h"
 #include "platform/video/video.h"
@@ -102,6 +103,20 @@ TEST_F(EditBoxScreen, ACursorPastAShortenedTextStartsAtItsEnd) {
     std::strcpy(buffer, "hi");
     EXPECT_EQ(window_pop_up(table, handle, 4, 4, 7, 0, 0), pc::key_enter);
     EXPECT_STREQ(buffer, "hxi");
+}
+
+// Help is taken from a lesson's lines; the last line of a text has no line
+// end, and its copy stops where the text does.
+TEST_F(EditBoxScreen, HelpFromATextsLastLineIsCopiedAlone) {
+    const std::string bytes = "?Name a topic.\r\n?Type a word.";
+    TextFile text;
+    ASSERT_EQ(text_file_from_bytes(text, reinterpret_cast<const uint8_t*>(bytes.data()),
+                                   bytes.size()),
+              TextLoadStatus::ok);
+    ASSERT_NE(text_file_next_line(text), nullptr);
+    WindowHandle handle = box("", 30, 1, text.line + 1);
+    const std::vector<char>& help = table.window(handle)->help_text;
+    EXPECT_EQ(std::string(help.begin(), help.end()), std::string("Type a word.\0\n", 14));
 }
 
 TEST_F(EditBoxScreen, ReplayTakesEnterWithoutKeys) {
