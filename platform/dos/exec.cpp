@@ -43,7 +43,7 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
     // The new program starts with the usual signal actions, as a DOS program
     // starts with the system's own break handler. When it cannot be started,
     // this program goes on with its own actions again (Ctrl-C still ignored).
-    constexpr int reset_signals[] = {SIGINT, SIGQUIT, SIGPIPE};
+    constexpr int reset_signals[] = {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ};
     struct sigaction defaults {};
     defaults.sa_handler = SIG_DFL;
     sigemptyset(&defaults.sa_mask);

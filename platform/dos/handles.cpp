@@ -2,6 +2,7 @@
 // standard handles of DOS), always handing out the lowest free number as DOS
 // does. Closing a range of handles acts on this table only, never on the
 // descriptors that SDL, X11 or the terminal hold.
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -107,6 +108,10 @@ int dos_read(int handle, void* buffer, uint32_t count) {
 }
 
 int dos_write(int handle, const void* buffer, uint32_t count) {
+    // A file-size limit must give a failed write (disk full), never kill us
+    // with the file half written.
+    static const bool size_limit_signal_ignored = signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)size_limit_signal_ignored;
     dos_detail::HandleEntry entry;
     if (!lookup(handle, entry)) return dos_detail::fail(dos_invalid_handle);
     if (!entry.can_write) return dos_detail::fail(dos_access_denied);

@@ -2,6 +2,7 @@
 // descriptors, closing a range that leaves other descriptors alone, and the
 // injected write failure of the test setting.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -144,6 +145,29 @@ TEST_F(Handles, DeviceFailSettingSparesFilesOpenedForUpdate) {
     EXPECT_EQ(pc::dos_write(handle, "ab", 2), 2);
     pc::dos_close(handle);
     unsetenv("ZESTA_DEVICE_FAIL");
+}
+
+// A file-size limit is a full disk: the write that meets it gets what fits
+// and then fails with "disk full", and the program goes on to report it
+// instead of being killed with a half-written file. Run in a child process,
+// since the limit stays for the rest of the process.
+bool writes_up_to_a_file_size_limit() {
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int handle = pc::dos_create("big.txt");
+    const std::string block(1000, 'x');
+    const bool first = pc::dos_write(handle, block.data(), 1000) == 1000;
+    const bool short_write = pc::dos_write(handle, block.data(), 1000) == 24;
+    const bool refused =
+        pc::dos_write(handle, block.data(), 1000) == -1 && pc::dos_last_error() == pc::dos_disk_full;
+    pc::dos_close(handle);
+    return first && short_write && refused;
+}
+
+TEST_F(Handles, FileSizeLimitIsADiskFullWrite) {
+    EXPECT_EXIT(std::exit(writes_up_to_a_file_size_limit() ? 0 : 1), ::testing::ExitedWithCode(0),
+                "");
 }
 
 }  // namespace
