@@ -37,7 +37,9 @@ void record_file_open(RecordFile& file, const std::string& path, int16_t record_
         file.buffer = buffer;
         file.owns_buffer = false;
     } else {
-        file.owned_buffer = std::make_unique<char[]>(static_cast<size_t>(record_size));
+        // One spare NUL after the record: a damaged record with no NUL of its
+        // own still gives a line that ends inside the buffer.
+        file.owned_buffer = std::make_unique<char[]>(static_cast<size_t>(record_size) + 1);
         file.buffer = file.owned_buffer.get();
         file.owns_buffer = true;
     }

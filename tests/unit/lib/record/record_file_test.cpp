@@ -59,6 +59,18 @@ TEST_F(RecordFileTest, ScanReadsEveryRecordThenEnds) {
     record_file_close(file);
 }
 
+// A damaged index whose record holds no NUL and no CR: the first line is
+// the whole record, ended inside the buffer the open allocated.
+TEST_F(RecordFileTest, ARecordWithoutNulStillEndsItsLine) {
+    write("abcdefgh");
+    RecordFile file;
+    record_file_open(file, path, 4, RecordAccess::read_only);
+    EXPECT_STREQ(file.line, "abcd");
+    ASSERT_NE(record_file_read_next(file), nullptr);
+    EXPECT_STREQ(file.line, "efgh");
+    record_file_close(file);
+}
+
 TEST_F(RecordFileTest, ReadPastTheEndLeavesTheBuffer) {
     write("abcd");
     char buffer[4];
