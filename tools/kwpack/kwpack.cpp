@@ -63,27 +63,58 @@ bool read_input(const std::string& path, std::vector<uint8_t>& data) {
     return true;
 }
 
-bool write_output(const std::string& path, const uint8_t* data, size_t size) {
-    int handle = pc::dos_create(path);
-    if (handle < 0) {
-        fail("cannot write %s: %s", path, pc::dos_error_text(pc::dos_last_error()));
-        return false;
-    }
+// Writes the bytes through an open handle and closes it; the DOS error of
+// the first thing that failed, or 0.
+int write_all(int handle, const uint8_t* data, size_t size) {
     size_t done = 0;
     while (done < size) {
         int put = pc::dos_write(handle, data + done, static_cast<uint32_t>(size - done));
         if (put <= 0) {
-            fail("cannot write %s: %s", path, pc::dos_error_text(pc::dos_last_error()));
+            const int error = pc::dos_last_error();
             pc::dos_close(handle);
-            return false;
+            return error;
         }
         done += static_cast<size_t>(put);
     }
-    if (pc::dos_close(handle) != 0) {
-        fail("cannot write %s: %s", path, pc::dos_error_text(pc::dos_last_error()));
+    return pc::dos_close(handle) == 0 ? 0 : pc::dos_last_error();
+}
+
+// The bytes go to a new file beside OUT, which replaces OUT only once all of
+// them are on the disk: a full disk or a failed close leaves OUT as it was
+// (even when OUT is the input) and no half-written file behind.
+bool write_output(const std::string& path, const uint8_t* data, size_t size) {
+    auto cannot_write = [&](int error) {
+        fail("cannot write %s: %s", path, pc::dos_error_text(error));
         return false;
+    };
+    if (pc::dos_is_device(path)) {
+        const int handle = pc::dos_create(path);
+        if (handle < 0) return cannot_write(pc::dos_last_error());
+        const int error = write_all(handle, data, size);
+        return error == 0 ? true : cannot_write(error);
     }
-    return true;
+    // What OUT itself refuses (a folder, a read-only file, a file held by
+    // another program) is refused before anything is written.
+    if (pc::dos_file_size(path) >= 0) {
+        const int handle = pc::dos_open(path, pc::Access::write, pc::Share::deny_all);
+        if (handle < 0) return cannot_write(pc::dos_last_error());
+        pc::dos_close(handle);
+    } else if (pc::dos_last_error() == pc::dos_access_denied) {
+        return cannot_write(pc::dos_access_denied);
+    }
+    const size_t slash = path.find_last_of("/\\");
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+    std::string name;
+    const int handle = pc::dos_create_unique(folder, name);
+    if (handle < 0) return cannot_write(pc::dos_last_error());
+    const std::string temporary =
+        folder.empty() ? name : folder + (folder.back() == '/' ? "" : "/") + name;
+    int error = write_all(handle, data, size);
+    if (error == 0 && pc::dos_rename(temporary, path)) return true;
+    if (error == 0) error = pc::dos_last_error();
+    pc::dos_delete(temporary);
+    return cannot_write(error);
 }
 
 int pack(const std::string& in, const std::string& out) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "lib/text/text_file.h"
@@ -103,6 +104,40 @@ TEST(Kwpack, BadInputGetsAMessageAndStatusOne) {
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_FALSE(e2e::file_exists(dir.file("out")));
+    }
+}
+
+// A write that fails part way (here the file-size limit, as a full disk would)
+// leaves OUT as it was: a file packed in place keeps its bytes, and a new OUT
+// is not left behind half written.
+TEST(Kwpack, AFailedWriteLeavesTheOutputAsItWas) {
+    e2e::TempDir dir;
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "A line of the lesson, " + std::to_string(i) + ".\r\n";
+    e2e::write_file(dir.file("in.txt"), text);
+    ASSERT_EQ(kwpack(dir, {"pack", "in.txt", "packed.kw"}).status, 0);
+    const std::string packed = e2e::read_file(dir.file("packed.kw"));
+    ASSERT_GT(packed.size(), 8192u);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"unpack", "packed.kw", "packed.kw"},
+          std::vector<std::string>{"pack", "in.txt", "out"}}) {
+        SCOPED_TRACE(arguments[2]);
+        e2e::Run run;
+        run.program = "/bin/sh";
+        run.arguments = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"",
+                         e2e::built("tools/kwpack/kwpack")};
+        run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+        run.folder = dir.path;
+        auto files = [&] {
+            return std::distance(fs::directory_iterator(dir.path), fs::directory_iterator());
+        };
+        const auto files_before = files();
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("Disk full"), std::string::npos) << result.err;
+        EXPECT_TRUE(e2e::read_file(dir.file("packed.kw")) == packed);
+        EXPECT_FALSE(e2e::file_exists(dir.file("out")));
+        EXPECT_EQ(files(), files_before);  // no half-written temporary either
     }
 }
 
