@@ -145,6 +145,28 @@ TEST_F(EditBoxScreen, TheDumpShowsTheBufferAndCursorWhileEditing) {
     EXPECT_NE(dump.find("  \"hi\"\n  cursor 2\n"), std::string::npos) << dump;
 }
 
+// Redrawn cells are wiped over the whole height of the letters, so changed
+// text leaves no tops of the letters that stood there before.
+TEST_F(EditBoxScreen, ChangedTextLeavesNoTracesOfTheOldLetters) {
+    std::string seen;
+    std::string screens[2];
+    const char* const scripts[2] = {"C-BS F2 \"x\" Enter", "F2 \"x\" Enter"};
+    // A lone blank draws nothing but wipes every cell, as emptying does.
+    const char* const texts[2] = {"Il Il ThIl lIdk bhIlf", " "};
+    for (int i = 0; i < 2; ++i) {
+        start(Program::writer, scripts[i]);
+        hooks().topic_view = [&] {
+            seen.assign(reinterpret_cast<const char*>(pc::framebuffer()), 640 * 480);
+        };
+        edit_box_settings().topic_window = 2;
+        WindowHandle handle = box(texts[i]);
+        window_pop_up(table, handle, 4, 4, 7, 0, 0);
+        screens[i] = seen;
+    }
+    ASSERT_FALSE(screens[0].empty());
+    EXPECT_TRUE(screens[0] == screens[1]);  // emptied looks as if never filled
+}
+
 // zq-te's editor clips to the window's bottom edge, so the window's rectangle
 // must be known before the first edit: the typed text is on the screen.
 TEST_F(EditBoxScreen, ThemeEditorsFirstEditShowsItsText) {
