@@ -122,7 +122,10 @@ void window_shade_row(WindowTable& table, int y) {
     if (!window) return;
     bgi::setlinestyle(bgi::USERBIT_LINE, 0x0101, bgi::NORM_WIDTH);
     bgi::setcolor(window->background ^ 8);
-    const int right = window->x2 - window->x1 - static_cast<int>(2 * table.cell_width);
+    // Worked out in fractions, as the highlight bar's right end is, so the
+    // dots end with the bar.
+    const int right = static_cast<int>(static_cast<float>(window->x2 - window->x1) -
+                                       2 * table.cell_width);
     int shift = 0;
     for (int i = y + 1; static_cast<float>(i) < static_cast<float>(y) + table.cell_height; ++i) {
         bgi::line(shift % 8, i, right, i);

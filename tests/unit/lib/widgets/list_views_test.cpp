@@ -114,6 +114,22 @@ TEST_F(ListViews, UsedIdeasAreShadedUnlessTheListIsOnlyViewed) {
     EXPECT_TRUE(has_line(window(box), "row 1 \"idea 1\""));
 }
 
+// The shading of a highlighted used idea stays on its bar: the column just
+// right of the bar keeps the page's colour.
+TEST_F(ListViews, AHighlightedUsedIdeaIsShadedOnlyOnItsBar) {
+    list_entry_set(lists.prewriting[0], "idea 0");
+    lists.prewriting_used[0] = 1;
+    WindowHandle box = notebook_box(8);
+    const int y = notebook_view(table, lists, box, 0, 1);
+    const TextWindow& w = window(box);
+    const int left = static_cast<int>(static_cast<float>(w.x1) + table.cell_width);
+    const int bar_right =
+        left + static_cast<int>(static_cast<float>(w.x2 - w.x1) - 2 * table.cell_width);
+    const int row_bottom = static_cast<int>(static_cast<float>(y) + table.cell_height) - 1;
+    EXPECT_GT(count(w.background ^ 8, bar_right - 8, y + 2, bar_right, row_bottom), 20);
+    EXPECT_EQ(count(w.background ^ 8, bar_right + 1, y + 1, bar_right + 1, row_bottom), 0);
+}
+
 TEST_F(ListViews, DraftSentencesAreHiddenFromTheNotepadUnlessEditingWithADraftWindow) {
     struct Case {
         int list_editing;
