@@ -40,6 +40,11 @@ struct CellGeometry {
         return static_cast<int>(half + static_cast<float>(column) * cell_width + half);
     }
     int top(int row) const { return static_cast<int>(static_cast<float>(row) * cell_height); }
+    // A letter is centred on its cell's wipe, whose ends are truncated: the
+    // cell's own middle at h + k x cw, truncated too, can lie a pixel right
+    // of that, and a letter six pixels wide then loses its right edge to the
+    // next cell's wipe.
+    int centre(int column) const { return (left(column) + right(column)) / 2; }
 };
 
 // The bar covers a row's letters from their top to the cursor line below
@@ -127,8 +132,7 @@ pc::KeyCode edit_box_draw(TextWindow& window, float x, float y, float cell_width
             erase_cells(g, cell.row, cell.column, cell.column + 1);
             if (i == length) break;
             letter[0] = text[i];
-            bgi::outtextxy(static_cast<int>(g.half + static_cast<float>(cell.column) * cell_width),
-                           g.top(cell.row), letter);
+            bgi::outtextxy(g.centre(cell.column), g.top(cell.row), letter);
         }
         const EditorCell end = layout.cells.back();
         erase_cells(g, end.row, end.column, state.width);

@@ -115,7 +115,9 @@ void draw_stroke_char(const Clip& clip, RowSpan& rows, const Placement& at, int 
             continue;
         }
         int u = u0 + int(std::lround(gx * m.sx));
-        int v = m.cap + int(std::lround(gy * m.sy));
+        // The text box holds its letters: a descender ends on the box's
+        // last row, so lines set one box height apart never overlap.
+        int v = std::min(m.cap + int(std::lround(gy * m.sy)), m.height - 1);
         int x = at.screen_x(u, v), y = at.screen_y(u, v);
         if (pen_down)
             draw_line(clip, rows, last_x, last_y, x, y, colour, 0xFFFF, NORM_WIDTH, COPY_PUT);

@@ -119,6 +119,36 @@ TEST_F(EditBoxScreen, HelpFromATextsLastLineIsCopiedAlone) {
     EXPECT_EQ(std::string(help.begin(), help.end()), std::string("Type a word.\0\n", 14));
 }
 
+// Each letter typed into a box keeps every pixel it has when drawn alone:
+// no letter reaches into the next cell, whose wipe would cut it off ("m"
+// reading as "n", "o" as "c"). (Brackets and a few signs are taller than the
+// text box and lose their tips in the box's first row, as they should.)
+TEST_F(EditBoxScreen, TypedLettersKeepAllTheirInk) {
+    std::string letters = ".,;:!?'-";
+    for (char c = 'A'; c <= 'Z'; ++c) letters += c;
+    for (char c = 'a'; c <= 'z'; ++c) letters += c;
+    for (char c = '0'; c <= '9'; ++c) letters += c;
+    window_select_font(table);
+    int alone = 0;
+    for (char c : letters) {
+        const char letter[2] = {c, 0};
+        bgi::setfillstyle(bgi::SOLID_FILL, 15);
+        bgi::bar(0, 0, 60, 40);
+        bgi::setcolor(0);
+        bgi::outtextxy(20, 10, letter);
+        alone += count(0, 0, 0, 60, 40);
+    }
+    bgi::cleardevice();
+    std::string words;  // no word may reach 30 letters
+    for (std::size_t i = 0; i < letters.size(); ++i) words += (i % 9 == 8 ? " " : "") + std::string(1, letters[i]);
+    play("\"" + words + "\" Enter");
+    WindowHandle handle = box("", 60, 2);  // no letter in the last column, which is clipped
+    window_pop_up(table, handle, 4, 4, 7, 0, 0);
+    const TextWindow& shown = *table.window(handle);
+    const int ink = window_map_colour(screen, 0);
+    EXPECT_EQ(count(ink, shown.x1 + 4, shown.y1 + 4, shown.x2 - 5, shown.y2 - 5), alone);
+}
+
 TEST_F(EditBoxScreen, ReplayTakesEnterWithoutKeys) {
     edit_box_settings().replay_target = 1;
     WindowHandle handle = box("");

@@ -121,6 +121,23 @@ TEST_F(GraphTest, JustificationPlacesTheTextBox) {
     }
 }
 
+// Lines set one text height apart must not overlap, or a line redrawn later
+// (a highlight moving) paints over the one below: descenders end on the
+// box's last row.
+TEST_F(GraphTest, DescendersEndInsideTheTextBox) {
+    for (int font : {bgi::TRIPLEX_FONT, bgi::SMALL_FONT}) {
+        for (int size = 1; size <= 10; ++size) {
+            bgi::cleardevice();
+            bgi::settextstyle(font, bgi::HORIZ_DIR, size);
+            bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+            bgi::outtextxy(50, 50, "By gjpqy");
+            int left, top, right, bottom;
+            ASSERT_TRUE(ink_box(left, top, right, bottom));
+            EXPECT_LE(bottom, 50 + bgi::textheight("By") - 1) << "font " << font << " size " << size;
+        }
+    }
+}
+
 TEST_F(GraphTest, OuttextAdvancesOnlyLeftJustifiedText) {
     bgi::settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 4);
     for (int horiz : {bgi::LEFT_TEXT, bgi::CENTER_TEXT, bgi::RIGHT_TEXT}) {
