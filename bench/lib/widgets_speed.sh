@@ -24,6 +24,7 @@ need_package() {  # command package
     command -v "$1" >/dev/null && return
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q >/dev/null || true
     $sudo apt-get install -y "$2" >/dev/null
 }
 need_package Xvfb xvfb
