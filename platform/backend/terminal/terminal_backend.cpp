@@ -5,14 +5,23 @@
 #include <ncurses.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/terminal/terminal_keys.h"
 #include "platform/bios/bios.h"
 #include "platform/console/console.h"
+
+// Last, for tputs: its capability macros would rename names of the headers
+// above, and the two that clash with names below go.
+#include <term.h>
+#undef columns
+#undef tone
 
 namespace pc {
 namespace {
@@ -25,10 +34,30 @@ constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 // The screen in use, while there is one.
 SCREEN* active_screen = nullptr;
 
+// A terminfo string capability, or nullptr when the terminal lacks it.
+const char* capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0')
+        return nullptr;
+    return value;
+}
+
+int put_character(int character) { return std::putchar(character); }
+
 // Restores the terminal on every exit path that runs exit handlers; the
-// backend's destructor does the same when it goes first.
+// backend's destructor does the same when it goes first. A terminal with a
+// screen of its own for full-screen programs gives the shell's screen back
+// on its own; on one without (the Linux console, a VT100) the last picture
+// would stay behind the prompt, so it is cleared, as the tools' end action
+// clears the PC's screen.
 void restore_terminal() {
-    if (active_screen != nullptr && !isendwin()) endwin();
+    if (active_screen == nullptr || isendwin()) return;
+    endwin();
+    if (capability("rmcup") == nullptr) {
+        if (const char* clear_screen_string = capability("clear"))
+            tputs(clear_screen_string, 1, put_character);
+    }
+    std::fflush(stdout);
 }
 
 class TerminalBackend final : public Backend {
@@ -74,6 +103,10 @@ class TerminalBackend final : public Backend {
             const uint64_t now = now_ms();
             if (now >= deadline_ms) return;
             const uint64_t left = deadline_ms - now;
+            if (input_lost_) {  // no key can come: sleep rather than spin on reads
+                std::this_thread::sleep_for(std::chrono::milliseconds(left));
+                continue;
+            }
             read_key(static_cast<int>(left > 60000 ? 60000 : left));
         }
     }
@@ -162,8 +195,19 @@ class TerminalBackend final : public Backend {
     // and pushes its BIOS word; false when none came.
     bool read_key(int timeout_ms) {
         timeout(timeout_ms);
+        errno = 0;
         const int key = getch();
-        if (key == ERR) return false;
+        if (key == ERR) {
+            // A read without a time limit ends empty only when the terminal
+            // is gone (hung up with the hang-up signal ignored): every later
+            // read would end at once too. That is the window being closed,
+            // so the program gets its close key and ends as it would then.
+            if (timeout_ms < 0 && errno != EINTR) {
+                input_lost_ = true;
+                bios_push_key(backend_close_key());
+            }
+            return false;
+        }
         if (key == KEY_RESIZE) {
             clear();
             force_redraw_ = true;
@@ -203,6 +247,7 @@ class TerminalBackend final : public Backend {
     bool bright_colours_ = false;
     bool force_redraw_ = false;
     bool sounding_ = false;
+    bool input_lost_ = false;
 };
 
 }  // namespace
@@ -215,6 +260,13 @@ std::unique_ptr<Backend> make_terminal_backend() {
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) return nullptr;
     set_term(screen);
+    // A terminal that cannot place the cursor (TERM=dumb) would show the
+    // 80x25 screen as one smeared line: it is no terminal to draw on.
+    if (capability("cup") == nullptr) {
+        endwin();
+        delscreen(screen);
+        return nullptr;
+    }
     return std::make_unique<TerminalBackend>(screen);
 }
 

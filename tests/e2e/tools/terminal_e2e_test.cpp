@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -78,6 +80,9 @@ class TmuxSession {
     }
 
     void send(const std::string& key) const { shell(tmux() + " send-keys -t tools " + key); }
+
+    // Closes the terminal under the program, as closing its window would.
+    void hang_up() const { shell(tmux() + " kill-server >/dev/null 2>&1"); }
 
     // The program's exit status once it has ended, or -1.
     int wait_for_exit() const {
@@ -161,6 +166,85 @@ TEST(ToolsInTerminal, CleanupShowsTheHeadlessScreensAndDeletes) {
     EXPECT_EQ(session.wait_for_exit(), 0);
     for (const auto& name : work) EXPECT_FALSE(e2e::file_exists(terminal.file(name))) << name;
     EXPECT_TRUE(e2e::file_exists(terminal.file("title")));
+}
+
+// A terminal with no screen of its own for full-screen programs (the Linux
+// console, a VT100) keeps whatever was drawn last: the tool must leave it
+// cleared, with nothing of its picture behind the shell.
+TEST(ToolsInTerminal, WpdemoLeavesNoPictureOnTerminalsWithoutAnAlternateScreen) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "LESSON.LES\r\nZesta\r\nWriter\r\n";
+    e2e::TempDir headless;
+    e2e::write_file(headless.file("title"), title);
+    ASSERT_EQ(run_headless("tools/wpdemo/wpdemo", {}, headless, "snap:screen Space"), 0);
+    const e2e::TextScreen dump = e2e::read_text_screen(headless.path, "screen");
+
+    for (const char* term : {"linux", "vt100"}) {
+        SCOPED_TRACE(term);
+        e2e::TempDir terminal;
+        e2e::write_file(terminal.file("title"), title);
+        TmuxSession session(terminal.path, std::string("TERM=") + term + " " +
+                                               shell_quoted(e2e::built("tools/wpdemo/wpdemo")));
+        ASSERT_TRUE(session.started());
+        expect_shown(session, dump);
+        session.send("Space");
+        EXPECT_EQ(session.wait_for_exit(), 0);
+        EXPECT_EQ(joined(session.capture()), joined(std::vector<std::string>(25)));
+    }
+}
+
+// A terminal that cannot place the cursor is not drawn on: the tool runs as
+// with no terminal at all (headless, which without a key script ends at once).
+TEST(ToolsInTerminal, WpdemoDoesNotDrawOnADumbTerminal) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TempDir terminal;
+    e2e::write_file(terminal.file("title"), "LESSON.LES\r\nZesta\r\nWriter\r\n");
+    TmuxSession session(
+        terminal.path,
+        "TERM=dumb " + shell_quoted(e2e::built("tools/wpdemo/wpdemo")) + " 2>/dev/null");
+    ASSERT_TRUE(session.started());
+    EXPECT_EQ(session.wait_for_exit(), 3);
+    EXPECT_EQ(joined(session.capture()), joined(std::vector<std::string>(25)));
+}
+
+bool process_ended(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const auto state = text.rfind(") ");
+    return state != std::string::npos && text.compare(state + 2, 1, "Z") == 0;
+}
+
+// The terminal goes away while cleanup asks, with the hang-up signal ignored
+// (nohup): no key can come any more, so it ends as on a closed window, Esc,
+// deleting nothing, instead of spinning on reads that end at once.
+TEST(ToolsInTerminal, CleanupEndsAndDeletesNothingWhenItsTerminalHangsUp) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TempDir headless;
+    e2e::write_file(headless.file("K3J9QZ0A"), "work");
+    ASSERT_EQ(run_headless("tools/cleanup/cleanup", {}, headless, "snap:list Esc"), 0);
+
+    e2e::TempDir terminal;
+    e2e::write_file(terminal.file("K3J9QZ0A"), "work");
+    const std::string pid_file = terminal.file(".pid");
+    const std::string started = "echo $$ > " + shell_quoted(pid_file) +
+                                "; exec env --ignore-signal=HUP " +
+                                shell_quoted(e2e::built("tools/cleanup/cleanup"));
+    TmuxSession session(terminal.path, "sh -c " + shell_quoted(started));
+    ASSERT_TRUE(session.started());
+    expect_shown(session, e2e::read_text_screen(headless.path, "list"));
+    std::string pid = e2e::read_file(pid_file);
+    pid.erase(pid.find_last_not_of("\n") + 1);
+    ASSERT_FALSE(pid.empty());
+    session.hang_up();
+    bool ended = false;
+    for (int tries = 0; tries < 200 && !ended; ++tries) {
+        ended = process_ended(pid);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended) kill(std::atoi(pid.c_str()), SIGKILL);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(e2e::file_exists(terminal.file("K3J9QZ0A")));
 }
 
 }  // namespace
