@@ -51,6 +51,14 @@ void delete_listed(const std::vector<std::string>& names) {
     }
 }
 
+// Esc aborts; so do Ctrl-C and Ctrl-Break, which anyone wanting out of a
+// text tool presses, and which must never be the key that deletes the
+// students' work.
+bool is_abort(pc::KeyCode key) {
+    constexpr pc::KeyCode ctrl_c = 3, ctrl_break = 256;
+    return key == pc::key_escape || key == ctrl_c || key == ctrl_break;
+}
+
 }  // namespace
 
 int cleanup_run() {
@@ -61,7 +69,7 @@ int cleanup_run() {
     pc::console_text_background(text_blue);
 
     show_list(candidates_find());
-    if (pc::key_from_bios(pc::bios_read_key()) == pc::key_escape) return 0;
+    if (is_abort(pc::key_from_bios(pc::bios_read_key()))) return 0;
 
     open_list_window();
     delete_listed(candidates_find());

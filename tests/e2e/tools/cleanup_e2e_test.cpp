@@ -97,16 +97,19 @@ TEST(Cleanup, LeavesWhatIsNoWorkFileAndTakesTheIndex) {
         EXPECT_TRUE(e2e::file_exists(dir.file(kept))) << kept;
 }
 
-TEST(Cleanup, EscapeLeavesEveryFile) {
-    e2e::TempDir dir;
-    make_files(dir, {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"});
-    auto result = run_cleanup(dir, "snap:list Esc");
-    EXPECT_EQ(result.status, 0) << result.err;
-    auto list = e2e::read_text_screen(dir.path, "list");
-    ASSERT_TRUE(list.valid);
-    EXPECT_EQ(list.row(5), "ZQFILE");
-    for (const char* kept : {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"})
-        EXPECT_TRUE(e2e::file_exists(dir.file(kept))) << kept;
+// Esc aborts, and so do Ctrl-C and Ctrl-Break: none of them deletes anything.
+TEST(Cleanup, EscapeCtrlCAndCtrlBreakLeaveEveryFile) {
+    for (const char* key : {"Esc", "key:0x2E03", "key:0"}) {
+        e2e::TempDir dir;
+        make_files(dir, {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"});
+        auto result = run_cleanup(dir, std::string("snap:list ") + key);
+        EXPECT_EQ(result.status, 0) << key << result.err;
+        auto list = e2e::read_text_screen(dir.path, "list");
+        ASSERT_TRUE(list.valid) << key;
+        EXPECT_EQ(list.row(5), "ZQFILE") << key;
+        for (const char* kept : {"K3J9QZ0A", "M2P7W1XB", "ZQFILE"})
+            EXPECT_TRUE(e2e::file_exists(dir.file(kept))) << key << " " << kept;
+    }
 }
 
 std::string work_name(int n) {
