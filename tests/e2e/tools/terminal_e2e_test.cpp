@@ -227,8 +227,12 @@ TEST(ToolsInTerminal, CleanupEndsAndDeletesNothingWhenItsTerminalHangsUp) {
     e2e::TempDir terminal;
     e2e::write_file(terminal.file("K3J9QZ0A"), "work");
     const std::string pid_file = terminal.file(".pid");
+    // The leak check of a sanitizer build stops the process's threads with a
+    // tracer at exit; orphaned by the hung-up terminal, that now and then
+    // never finishes and the process spins in it. The behaviour under test
+    // is the backend's, so this one run goes without it.
     const std::string started = "echo $$ > " + shell_quoted(pid_file) +
-                                "; exec env --ignore-signal=HUP " +
+                                "; exec env --ignore-signal=HUP ASAN_OPTIONS=detect_leaks=0 " +
                                 shell_quoted(e2e::built("tools/cleanup/cleanup"));
     TmuxSession session(terminal.path, "sh -c " + shell_quoted(started));
     ASSERT_TRUE(session.started());
