@@ -55,8 +55,7 @@ void delete_listed(const std::vector<std::string>& names) {
 // text tool presses, and which must never be the key that deletes the
 // students' work.
 bool is_abort(pc::KeyCode key) {
-    constexpr pc::KeyCode ctrl_c = 3, ctrl_break = 256;
-    return key == pc::key_escape || key == ctrl_c || key == ctrl_break;
+    return key == pc::key_escape || key == pc::key_ctrl_c || key == pc::key_ctrl_break;
 }
 
 }  // namespace
