@@ -53,13 +53,19 @@ class Canvas:
 
     def ring(self, cx, cy, rx, ry, width, colour):
         """An elliptic ring: the ellipse less the one `width` pixels inside."""
+        outer, inner = inside(cx, cy, rx, ry), inside(cx, cy, rx, ry, width)
         for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
             for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                outer = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
-                irx, iry = rx - width, ry - width
-                inner = irx > 0 and iry > 0 and ((x - cx) / irx) ** 2 + ((y - cy) / iry) ** 2 <= 1.0
-                if outer and not inner:
+                if outer(x, y) and not inner(x, y):
                     self.set(x, y, colour)
+
+    def crescent(self, cx, cy, rx, ry, colour, dx=-1, dy=-1, only=None):
+        """Paints the part of the ellipse that the same ellipse moved by
+        (dx, dy) leaves uncovered: the shaded rim on the side away from the
+        light (by default the lower right, lit from the upper left)."""
+        lit = inside(cx + dx, cy + dy, rx, ry)
+        self.ellipse(cx, cy, rx, ry, colour,
+                     only=lambda x, y: not lit(x, y) and (only is None or only(x, y)))
 
     def poly(self, points, colour):
         """Fills a polygon by the even-odd rule at pixel centres."""
@@ -106,46 +112,20 @@ class Canvas:
                 if self.px[y][x] == old and (only is None or only(x, y)):
                     self.px[y][x] = new
 
-    def outline(self, colour=BLACK, diagonal=False):
+    def outline(self, colour=BLACK):
         """Puts a one-pixel border of `colour` round every painted area, on
         the transparent pixels next to it: the sticker look that keeps a
         picture readable on any window colour."""
+        near = [(1, 0), (-1, 0), (0, 1), (0, -1)]
         marks = []
         for y in range(self.height):
             for x in range(self.width):
                 if self.px[y][x] is not None:
                     continue
-                near = [(1, 0), (-1, 0), (0, 1), (0, -1)]
-                if diagonal:
-                    near += [(1, 1), (-1, 1), (1, -1), (-1, -1)]
                 if any(self.get(x + a, y + b) not in (None, colour) for a, b in near):
                     marks.append((x, y))
         for x, y in marks:
             self.px[y][x] = colour
-
-    def edge(self, fill, colour):
-        """Draws `colour` on the pixels of `fill` that touch another colour
-        or transparency: an inner contour for one region."""
-        marks = []
-        for y in range(self.height):
-            for x in range(self.width):
-                if self.px[y][x] != fill:
-                    continue
-                if any(self.get(x + a, y + b) not in (fill,) for a, b in
-                       [(1, 0), (-1, 0), (0, 1), (0, -1)]):
-                    marks.append((x, y))
-        for x, y in marks:
-            self.px[y][x] = colour
-
-    def mirror(self):
-        for row in self.px:
-            row.reverse()
-
-    def paste(self, other, x0, y0):
-        for y in range(other.height):
-            for x in range(other.width):
-                if other.px[y][x] is not None:
-                    self.set(x0 + x, y0 + y, other.px[y][x])
 
     # --- output --------------------------------------------------------
     def rows(self):
@@ -179,10 +159,6 @@ def text(canvas, x, y, word, colour):
         x += 4
 
 
-def text_width(word):
-    return len(word) * 4 - 1
-
-
 def inside(cx, cy, rx, ry, margin=0.0):
     """A test for the pixels inside an ellipse shrunk by `margin` pixels."""
     rx, ry = rx - margin, ry - margin
@@ -197,8 +173,7 @@ def ball(c, cx, cy, rx, ry, base, light=None, dark=None, shine=None, outline=BLA
         c.ellipse(cx, cy, rx + 1, ry + 1, outline)
     c.ellipse(cx, cy, rx, ry, base)
     if dark is not None:
-        shifted = inside(cx - 2, cy - 2, rx, ry)
-        c.ellipse(cx, cy, rx, ry, dark, only=lambda x, y: not shifted(x, y))
+        c.crescent(cx, cy, rx, ry, dark, -2, -2)
     if light is not None:
         within = inside(cx, cy, rx, ry, 1.5)
         c.ellipse(cx - rx * 0.3, cy - ry * 0.3, rx * 0.5, ry * 0.45, light, only=within)

@@ -6,7 +6,7 @@ The animation moves it left by putting its captured image 4 pixels further
 left each frame, so its 4 rightmost columns are left transparent: they hold
 the background and wipe the trail the glove would otherwise leave."""
 
-from canvas import BLACK, BROWN, DGRAY, LGRAY, LRED, RED, WHITE, Canvas, inside
+from canvas import BLACK, DGRAY, LGRAY, LRED, RED, WHITE, Canvas, inside
 
 WIDTH, HEIGHT = 60, 40
 CLEAR_COLUMNS = 5  # the trail wiper, and one pixel to spare
@@ -24,9 +24,7 @@ def glove():
     c.rect(33, 11, 39, 31, RED)
     c.outline()
     # shade at the lower right, light from the upper left
-    in_fist = inside(*fist)
-    c.ellipse(*fist, BLACK, only=lambda x, y: in_fist(x, y) and y > 30 and
-              not inside(fist[0] - 2.5, fist[1] - 2.5, fist[2], fist[3])(x, y))
+    c.crescent(*fist, BLACK, -2.5, -2.5, only=lambda x, y: y > 30)
     c.ellipse(*fist, RED, only=lambda x, y: y > 35)
     c.ellipse(12, 16, 8, 5, LRED, only=inside(fist[0], fist[1], fist[2] - 2, fist[3] - 2))
     c.ellipse(21, 7.5, 9, 2.5, LRED, only=inside(23, 9, 12, 5))

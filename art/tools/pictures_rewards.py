@@ -5,7 +5,7 @@ each is a bright shape with a black outline."""
 
 import math
 
-from canvas import (BLACK, BLUE, BROWN, CYAN, DGRAY, GREEN, LBLUE, LCYAN, LGRAY, LGREEN,
+from canvas import (BLACK, BLUE, BROWN, DGRAY, GREEN, LBLUE, LCYAN, LGRAY, LGREEN,
                     LMAGENTA, LRED, MAGENTA, RED, WHITE, YELLOW, Canvas, ball, inside)
 
 
@@ -108,7 +108,7 @@ def chick():
     c.ellipse(36, 7, 1.3, 1.6, BLACK)
     c.set(36, 6, WHITE)
     c.ellipse(38, 12, 1.6, 1, LRED)
-    c.ellipse(20, 16, 7, 4, BROWN, only=lambda x, y: not inside(21, 15, 7, 4)(x, y))
+    c.crescent(20, 16, 7, 4, BROWN, 1, -1)
     for x in range(14, 27, 3):
         c.set(x, 19, BROWN)
     c.line(31, 2, 32, 0, YELLOW)
@@ -117,7 +117,7 @@ def chick():
     zig = [(42, 19), (44, 16), (46, 19), (48, 15), (50, 19), (52, 16), (54, 19), (56, 16), (58, 19)]
     for (x0, y0), (x1, y1) in zip(zig, zig[1:]):
         c.poly([(x0, y0), (x1, y1), (x1, 20), (x0, 20)], WHITE)
-    c.ellipse(50, 21, 8, 5, LGRAY, only=lambda x, y: not inside(49, 20, 8, 5)(x, y) and y > 19)
+    c.crescent(50, 21, 8, 5, LGRAY, only=lambda x, y: y > 19)
     c.outline()
     return c
 
@@ -130,7 +130,7 @@ def crown():
                       (40, 3), (46, 12), (52, 6), (51, 16)]
     c.poly(outline_points, YELLOW)
     c.rect(4, 14, 52, 20, YELLOW)
-    for i, (tx, ty) in enumerate(tips[1:4]):
+    for tx, ty in tips[1:4]:
         c.line(tx + 1, ty + 2, tx + 5, 11, BROWN)
     c.rect(4, 14, 52, 14, BROWN)
     c.rect(4, 20, 52, 20, BROWN)
@@ -161,7 +161,7 @@ def drum():
     c.ellipse(cx, bottom - 1, rx, 4, RED, only=lambda x, y: y <= bottom + 1)
     c.ellipse(cx, top, rx, 5, YELLOW)
     c.ellipse(cx, top, rx - 1.5, 3.8, WHITE)
-    c.ellipse(cx, top, rx - 1.5, 3.8, LGRAY, only=lambda x, y: not inside(cx - 1, top - 1, rx - 1.5, 3.8)(x, y))
+    c.crescent(cx, top, rx - 1.5, 3.8, LGRAY)
     for x in range(cx - rx + 3, cx + rx - 3, 6):
         c.line(x, top + 5, x + 3, bottom + 2, WHITE)
         c.line(x + 3, bottom + 2, x + 6, top + 5, WHITE)
@@ -184,13 +184,14 @@ def flower():
     c.ellipse(34, 21, 5, 1.8, LGREEN)
     c.line(5, 20, 12, 20, GREEN)
     c.line(31, 21, 38, 21, GREEN)
-    for cx, cy, petal, r, count in ((13, 9, WHITE, 6, 10), (30, 12, LMAGENTA, 5, 8)):
+    heads = ((13, 9, WHITE, 6, 10), (30, 12, LMAGENTA, 5, 8))
+    for cx, cy, petal, r, count in heads:
         for i in range(count):
             a = 2 * math.pi * i / count
             c.ellipse(cx + r * math.cos(a), cy + r * math.sin(a) * 0.9, 3, 2.6, petal)
     c.rect(2, 24, 40, 25, GREEN)
     c.outline()
-    for cx, cy, petal, r, count in ((13, 9, WHITE, 6, 10), (30, 12, LMAGENTA, 5, 8)):
+    for cx, cy, petal, r, count in heads:
         for i in range(count):
             a = 2 * math.pi * i / count
             c.set(cx + (r + 1.5) * math.cos(a), cy + (r + 1.5) * math.sin(a) * 0.9,
@@ -379,7 +380,7 @@ def mixer():
     c.rect(6, 7, 7, 20, LRED)
     c.ellipse(16, 5, 9, 1.5, LRED)
     c.rect(6, 21, 39, 21, LRED)
-    c.ellipse(28, 16, 10, 5.5, DGRAY, only=lambda x, y: y >= 16 and not inside(27, 15, 10, 5.5)(x, y))
+    c.crescent(28, 16, 10, 5.5, DGRAY, only=lambda x, y: y >= 16)
     c.rect(19, 14, 37, 14, YELLOW)
     c.line(28, 13, 26, 16, WHITE)
     c.line(28, 13, 30, 16, WHITE)
@@ -388,7 +389,7 @@ def mixer():
     for ex, ey in ((46, 18.5), (51.5, 19.5)):
         c.ellipse(ex, ey, 3.6, 4.6, BLACK)
         c.ellipse(ex, ey, 2.8, 3.8, WHITE)
-        c.ellipse(ex, ey, 2.8, 3.8, LGRAY, only=lambda x, y, ex=ex, ey=ey: not inside(ex - 1, ey - 1, 2.8, 3.8)(x, y))
+        c.crescent(ex, ey, 2.8, 3.8, LGRAY)
     return c
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from canvas import (BLACK, BLUE, BROWN, CYAN, DGRAY, GREEN, LBLUE, LCYAN, LGRAY, LGREEN,
+from canvas import (BLACK, BLUE, BROWN, CYAN, DGRAY, GREEN, LCYAN, LGRAY, LGREEN,
                     LMAGENTA, LRED, MAGENTA, RED, WHITE, YELLOW, Canvas, ball, inside)
 
 
@@ -17,7 +17,7 @@ def nest():
     for ex, ey in ((22, 10.5), (38, 10.5), (30, 9.5)):
         c.ellipse(ex, ey, 4.8, 5.8, BLACK)
         c.ellipse(ex, ey, 3.8, 4.8, LCYAN)
-        c.ellipse(ex, ey, 3.8, 4.8, CYAN, only=lambda x, y, ex=ex, ey=ey: not inside(ex - 1.5, ey - 1.5, 3.8, 4.8)(x, y))
+        c.crescent(ex, ey, 3.8, 4.8, CYAN, -1.5, -1.5)
         c.set(ex - 2, ey - 3, WHITE)
         c.set(ex - 2, ey - 2, WHITE)
     c.ellipse(30, 16, 21, 8, BROWN, only=lambda x, y: y >= 15)
@@ -26,8 +26,9 @@ def nest():
         x = 11 + (i * 37) % 38
         y = 15 + (i * 7) % 8
         c.line(x, y, x + 4, y + (1 if i % 2 else -1), YELLOW if i % 3 else DGRAY)
-    c.recolour(YELLOW, BROWN, only=lambda x, y: not inside(30, 16, 20, 7.5)(x, y))
-    c.recolour(DGRAY, BROWN, only=lambda x, y: not inside(30, 16, 20, 7.5)(x, y))
+    in_nest = inside(30, 16, 20, 7.5)
+    for twig in (YELLOW, DGRAY):
+        c.recolour(twig, BROWN, only=lambda x, y: not in_nest(x, y))
     for x in range(10, 51, 3):
         c.set(x, 14, YELLOW)
     c.outline()
@@ -138,7 +139,7 @@ def pumpkin():
         c.ellipse(cx, 14.5, rx, 9.5, BROWN)
     c.outline()
     for cx, rx in ((13, 10), (32, 10)):
-        c.ellipse(cx, 14.5, rx, 9.5, RED, only=lambda x, y, cx=cx, rx=rx: abs(abs(x - 22.5) - 9.5) < 0.6 and 7 < y < 23)
+        c.ellipse(cx, 14.5, rx, 9.5, RED, only=lambda x, y: abs(abs(x - 22.5) - 9.5) < 0.6 and 7 < y < 23)
     for x in (6, 8):
         c.set(x, 10, YELLOW)
         c.set(x - 1, 11, YELLOW)
@@ -176,10 +177,10 @@ def rainbow():
 def ship():
     """A steamship with two red funnels on a calm sea."""
     c = Canvas(60, 25)
-    c.rect(23, 1, 27, 7, RED)
-    c.rect(33, 1, 37, 7, RED)
-    c.rect(23, 1, 27, 2, BLACK)
-    c.rect(33, 1, 37, 2, BLACK)
+    funnels = (23, 33)
+    for fx in funnels:
+        c.rect(fx, 1, fx + 4, 7, RED)
+        c.rect(fx, 1, fx + 4, 2, BLACK)
     c.rect(16, 7, 44, 11, WHITE)
     c.rect(12, 11, 48, 14, WHITE)
     c.poly([(2, 14), (58, 14), (52, 21), (8, 21)], BLUE)
@@ -192,8 +193,8 @@ def ship():
         c.rect(x, 12, x + 1, 12, BLUE)
     for x in range(10, 51, 5):
         c.rect(x, 17, x, 17, YELLOW)
-    c.rect(24, 3, 24, 6, LRED)
-    c.rect(34, 3, 34, 6, LRED)
+    for fx in funnels:
+        c.rect(fx + 1, 3, fx + 1, 6, LRED)
     for x in range(0, 60, 6):
         c.line(x, 23, x + 2, 22, LCYAN)
         c.line(x + 2, 22, x + 4, 23, LCYAN)
@@ -269,22 +270,17 @@ def trumpet():
     c.rect(6, 11, 42, 13, YELLOW)
     c.rect(2, 10, 6, 14, LGRAY)
     c.poly([(40, 11), (52, 8), (61, 1), (61, 23), (52, 16), (40, 13)], YELLOW)
-    c.rect(21, 6, 23, 19, YELLOW)
-    c.rect(26, 6, 28, 19, YELLOW)
-    c.rect(31, 6, 33, 19, YELLOW)
-    c.rect(21, 3, 23, 4, WHITE)
-    c.rect(26, 3, 28, 4, WHITE)
-    c.rect(31, 3, 33, 4, WHITE)
-    c.rect(22, 5, 22, 5, LGRAY)
-    c.rect(27, 5, 27, 5, LGRAY)
-    c.rect(32, 5, 32, 5, LGRAY)
+    valves = (21, 26, 31)
+    for vx in valves:
+        c.rect(vx, 6, vx + 2, 19, YELLOW)
+        c.rect(vx, 3, vx + 2, 4, WHITE)
+        c.set(vx + 1, 5, LGRAY)
     c.outline()
     c.rect(6, 13, 40, 13, BROWN)
     c.rect(15, 20, 40, 20, BROWN)
     c.rect(7, 11, 20, 11, WHITE)
-    c.rect(23, 6, 23, 19, BROWN)
-    c.rect(28, 6, 28, 19, BROWN)
-    c.rect(33, 6, 33, 19, BROWN)
+    for vx in valves:
+        c.rect(vx + 2, 6, vx + 2, 19, BROWN)
     c.ellipse(61, 12, 1.5, 10, BROWN)
     c.line(45, 10, 58, 3, WHITE)
     c.rect(3, 11, 3, 13, WHITE)

@@ -3,8 +3,8 @@ the key prompt's keyboard and hand, the hourglass, the help sign, the
 notebook and books of the list views, the start sign and the copyright
 signs. Each function returns a Canvas of exactly its table size."""
 
-from canvas import (BLACK, BLUE, BROWN, CYAN, DGRAY, GREEN, LBLUE, LCYAN, LGRAY, LGREEN,
-                    LRED, RED, WHITE, YELLOW, Canvas, text, text_width)
+from canvas import (BLACK, BLUE, BROWN, DGRAY, GREEN, LBLUE, LGRAY, LGREEN, LRED, RED, WHITE,
+                    YELLOW, Canvas, text)
 
 
 def pointer():
@@ -135,40 +135,33 @@ def question():
     return c
 
 
+# The copyright sign's ring; both programs draw it, in their own colours.
+COPYRIGHT_RING = [
+    "..#####..",
+    ".#.....#.",
+    "#..###..#",
+    "#.#.....#",
+    "#.#.....#",
+    "#.#.....#",
+    "#..###..#",
+    ".#.....#.",
+    "..#####..",
+]
+
+
 def copyright_sign():
     """The copyright sign beside the notice line: white, with the black
     drop shadow the notice text has."""
     c = Canvas(10, 10)
-    sign = [
-        "..FFFFF..",
-        ".F.....F.",
-        "F..FFF..F",
-        "F.F.....F",
-        "F.F.....F",
-        "F.F.....F",
-        "F..FFF..F",
-        ".F.....F.",
-        "..FFFFF..",
-    ]
-    c.grid(1, 1, [row.replace("F", "0") for row in sign])
-    c.grid(0, 0, sign)
+    c.grid(1, 1, COPYRIGHT_RING, {"#": BLACK})
+    c.grid(0, 0, COPYRIGHT_RING, {"#": WHITE})
     return c
 
 
 def copyright_sign_small():
     """The theme editor's copyright sign: a yellow ring, no shadow."""
     c = Canvas(9, 9)
-    c.grid(0, 0, [
-        "..EEEEE..",
-        ".E.....E.",
-        "E..EEE..E",
-        "E.E.....E",
-        "E.E.....E",
-        "E.E.....E",
-        "E..EEE..E",
-        ".E.....E.",
-        "..EEEEE..",
-    ])
+    c.grid(0, 0, COPYRIGHT_RING, {"#": YELLOW})
     return c
 
 
@@ -176,7 +169,6 @@ def notebook():
     """A spiral notebook with ruled lines and a pencil, for the white
     pre-writing box."""
     c = Canvas(41, 36)
-    c.rect(3, 3, 36, 34, WHITE)
     c.rect(4, 4, 37, 35, LGRAY)  # the page below shows as a grey edge
     c.rect(3, 3, 36, 34, WHITE)
     for y in range(9, 34, 3):
@@ -213,7 +205,6 @@ def book():
     c.poly([(1, 3), (6, 1), (18, 1), (24, 4), (24, 14), (18, 11), (6, 11), (1, 13)], WHITE)
     c.poly([(25, 4), (31, 1), (43, 1), (47, 3), (47, 13), (43, 11), (31, 11), (25, 14)], WHITE)
     c.outline()
-    c.rect(0, 14, 48, 14, RED)
     c.rect(24, 3, 24, 14, DGRAY)
     for y in range(4, 11, 2):
         c.rect(5, y, 20, y, LGRAY)
