@@ -105,6 +105,23 @@ int draw_box(WindowTable& table, TextWindow& window, WindowHandle handle, const 
     return rows;
 }
 
+// Draws a fresh box for the window at its cells and keeps where it went;
+// the caller's colours are kept as given, before the swap.
+int draw_placed(WindowTable& table, TextWindow& window, WindowHandle handle, const BoxRequest& box,
+                int rows, const CellRect& cells, int background, int text_colour) {
+    window.caller_background = static_cast<int16_t>(background);
+    window.caller_text_colour = static_cast<int16_t>(text_colour);
+    window.pictures.clear();
+    window.has_marked = false;
+    int result = draw_box(table, window, handle, box, rows);
+    window.left = static_cast<int16_t>(cells.left);
+    window.top = static_cast<int16_t>(cells.top);
+    window.right = static_cast<int16_t>(cells.right);
+    window.bottom = static_cast<int16_t>(cells.bottom);
+    store_geometry(window, box);
+    return result;
+}
+
 void save_under(TextWindow& window, const PixelRect& p, bool halves) {
     if (halves) {
         int middle = (p.y1 + p.y2) / 2;
@@ -148,18 +165,7 @@ int window_show(WindowTable& table, WindowHandle handle, int horizontal, int ver
                    run.horizontal,
                    false};
     CellRect marked = show_mark_cells(table, handle, place.cells);
-    window->caller_background = static_cast<int16_t>(background);
-    window->caller_text_colour = static_cast<int16_t>(text_colour);
-    window->pictures.clear();
-    window->has_marked = false;
-
-    int result = draw_box(table, *window, handle, box, rows);
-    window->left = static_cast<int16_t>(marked.left);
-    window->top = static_cast<int16_t>(marked.top);
-    window->right = static_cast<int16_t>(marked.right);
-    window->bottom = static_cast<int16_t>(marked.bottom);
-    store_geometry(*window, box);
-    return result;
+    return draw_placed(table, *window, handle, box, rows, marked, background, text_colour);
 }
 
 int window_pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical,
@@ -219,16 +225,7 @@ int pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical
                    justification,
                    horizontal,
                    strip};
-    window->caller_background = static_cast<int16_t>(background);
-    window->caller_text_colour = static_cast<int16_t>(text_colour);
-    window->pictures.clear();
-    window->has_marked = false;
-    int result = draw_box(table, *window, handle, box, rows);
-    window->left = static_cast<int16_t>(cells.left);
-    window->top = static_cast<int16_t>(cells.top);
-    window->right = static_cast<int16_t>(cells.right);
-    window->bottom = static_cast<int16_t>(cells.bottom);
-    store_geometry(*window, box);
+    int result = draw_placed(table, *window, handle, box, rows, cells, background, text_colour);
     const bool frameless = !flavor().bright_frame_every_pop_up &&
                            (handle == table.frameless[0] || handle == table.frameless[1]);
     if (!frameless) window_draw_bright_frame(table, handle);
