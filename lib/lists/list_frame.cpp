@@ -49,6 +49,11 @@ int list_rows_top(const WindowTable& table, const TextWindow& window) {
                             static_cast<float>(table.screen->text_offset));
 }
 
+int list_row_y(const WindowTable& table, const TextWindow& window, int row) {
+    return list_rows_top(table, window) +
+           static_cast<int>(static_cast<float>(row) * table.cell_height);
+}
+
 void list_rows_viewport(const WindowTable& table, const TextWindow& window, float right_inset) {
     const int left = static_cast<int>(static_cast<float>(window.x1) + table.cell_width);
     const int right = static_cast<int>(static_cast<float>(window.x2) - right_inset);

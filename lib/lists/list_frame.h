@@ -35,6 +35,8 @@ void list_frame_draw(WindowTable& table, WindowHandle handle, std::string_view p
 void list_place_picture(WindowTable& table, WindowHandle handle, std::string_view picture);
 // Top of the rows' viewport on the screen.
 int list_rows_top(const WindowTable& table, const TextWindow& window);
+// Screen y of a row of the page: rows are one cell apart from that top.
+int list_row_y(const WindowTable& table, const TextWindow& window, int row);
 // The viewport the rows are drawn in; right_inset is taken off x2.
 void list_rows_viewport(const WindowTable& table, const TextWindow& window, float right_inset);
 // The window's title right of its picture at row y, in the text colour's twin.

@@ -15,6 +15,16 @@ struct ShownRange {
     bool holds(int index) const { return !empty() && first <= index && index <= last; }
 };
 
+// The highlight argument of the notebook and notepad views: the entry, and
+// whether it goes without a bar (a negative highlight, or 0 with mode 0).
+struct ListHighlight {
+    int entry = 0;
+    bool no_bar = false;
+};
+inline ListHighlight list_highlight(int highlight, int mode) {
+    return {highlight < 0 ? -highlight : highlight, highlight < 0 || (highlight == 0 && mode == 0)};
+}
+
 // Index of the last entry of a notebook page: the highest non-empty entry
 // from 20 down (0 when all are empty), or the highlight when it lies beyond.
 int notebook_last(const std::array<bool, list_slots>& filled, int highlight);

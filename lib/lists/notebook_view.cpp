@@ -23,13 +23,6 @@ std::string_view entry_text(const LessonLists& lists, int index) {
     return list_entry_text(lists.prewriting[static_cast<std::size_t>(index)]);
 }
 
-// Rows of the page are one cell apart from the viewport's top; the title
-// stands on row 1 and the entries from row 2.
-int row_screen_y(const WindowTable& table, const TextWindow& window, int row) {
-    return list_rows_top(table, window) +
-           static_cast<int>(static_cast<float>(row) * table.cell_height);
-}
-
 void draw_rules(const WindowTable& table, const TextWindow& window) {
     const float top = static_cast<float>(list_rows_top(table, window)) + 2 * table.cell_height;
     const int left = static_cast<int>(static_cast<float>(window.x1) + table.cell_width);
@@ -50,15 +43,14 @@ int notebook_view(WindowTable& table, const LessonLists& lists, WindowHandle han
     TextWindow* window = window_select(table, handle);
     if (!window || !window->on_screen()) return 0;
     KernelSettingsGuard settings;
-    const int h = highlight < 0 ? -highlight : highlight;
-    const bool no_bar = highlight < 0 || (highlight == 0 && mode == 0);
+    const auto [h, no_bar] = list_highlight(highlight, mode);
     const int last = notebook_last(filled_entries(lists), h);
     const ShownRange remembered{window->first_shown_entry, window->last_shown_entry};
 
     if (remembered.holds(h) && no_bar) {
         // Moving inside the page without a bar changes nothing on it.
         scroll_bar(table, lists.list_scroll_bar, remembered.first, remembered.last, last + 1, h);
-        return row_screen_y(table, *window, 2 + h - remembered.first);
+        return list_row_y(table, *window, 2 + h - remembered.first);
     }
     const int start =
         remembered.holds(h) ? remembered.first : notebook_page_start(last, window->rows, h);
@@ -71,7 +63,7 @@ int notebook_view(WindowTable& table, const LessonLists& lists, WindowHandle han
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
     list_rows_viewport(table, *window, table.cell_width / 2);
     window_select_font(table);
-    float y = table.cell_height;  // the title's row
+    float y = table.cell_height;  // the title's row; the entries follow from row 2
     list_title_draw(table, *window, y);
 
     ListDump dump;
@@ -111,7 +103,7 @@ int notebook_view(WindowTable& table, const LessonLists& lists, WindowHandle han
     window->last_shown_entry = static_cast<int16_t>(drawn_last);
     dump.store(*window, start, drawn_last, h);
     scroll_bar(table, lists.list_scroll_bar, start, drawn_last, last + 1, h);
-    return row_screen_y(table, *window, result_row);
+    return list_row_y(table, *window, result_row);
 }
 
 }  // namespace zesta

@@ -25,6 +25,12 @@ NotepadListing listing_of(const LessonLists& lists, int list_editing) {
 
 bool in_list(int index) { return index >= 0 && index < list_slots; }
 
+// An entry that goes on the page: inside the list, listed and not empty.
+bool shown(const NotepadListing& listing, int index) {
+    return in_list(index) && listing.listed(index) &&
+           listing.filled[static_cast<std::size_t>(index)];
+}
+
 // Sets the editor's list-editing switch for one call and puts it back.
 class ListEditingOverride {
   public:
@@ -55,16 +61,11 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
     const bool editing_without_draft = no_draft && edit_box_settings().list_editing == 1;
     ListEditingOverride list_editing(editing_without_draft);
 
-    const int h = highlight < 0 ? -highlight : highlight;
-    const bool no_bar = highlight < 0 || (highlight == 0 && mode == 0);
+    const auto [h, no_bar] = list_highlight(highlight, mode);
     const NotepadListing listing = listing_of(lists, edit_box_settings().list_editing);
     const int last = notepad_last(listing, editing_without_draft ? 1 : 0);
     const ShownRange remembered{window->first_shown_entry, window->last_shown_entry};
     const int rows = window->rows;
-    const int top = list_rows_top(table, *window);
-    auto row_y = [&](int row) {
-        return top + static_cast<int>(static_cast<float>(row) * table.cell_height);
-    };
 
     int start = notepad_page_start(listing, last, rows, h);
     if (remembered.holds(h) && mode == 0) {
@@ -72,10 +73,9 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
         if (no_bar) {
             int row = 1;
             for (int i = start; i < h; ++i)
-                if (in_list(i) && listing.listed(i) && listing.filled[static_cast<std::size_t>(i)])
-                    ++row;
+                if (shown(listing, i)) ++row;
             scroll_bar(table, lists.list_scroll_bar, remembered.first, remembered.last, last, h);
-            return row_y(row);
+            return list_row_y(table, *window, row);
         }
     }
 
@@ -88,7 +88,7 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
     // The first and last listed entries, for the arrows.
     int first_listed = -1, last_listed = -1;
     for (int i = 0; i <= last && in_list(i); ++i) {
-        if (!listing.listed(i) || !listing.filled[static_cast<std::size_t>(i)]) continue;
+        if (!shown(listing, i)) continue;
         if (first_listed < 0) first_listed = i;
         last_listed = i;
     }
@@ -97,7 +97,7 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
     int on_page = 0, drawn_first = -1, drawn_last = start;
     int result_row = -1;
     for (int i = start; i <= last && in_list(i) && on_page < rows - 1; ++i) {
-        if (!listing.listed(i) || !listing.filled[static_cast<std::size_t>(i)]) continue;
+        if (!shown(listing, i)) continue;
         y += table.cell_height;
         ++on_page;
         if (i == h) {
@@ -133,7 +133,7 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
     window->last_shown_entry = static_cast<int16_t>(drawn_last);
     dump.store(*window, drawn_first, drawn_last, h);
     scroll_bar(table, lists.list_scroll_bar, drawn_first, drawn_last, last, h);
-    return row_y(result_row);
+    return list_row_y(table, *window, result_row);
 }
 
 }  // namespace zesta
