@@ -35,13 +35,12 @@ void record_file_open(RecordFile& file, const std::string& path, int16_t record_
     file.record_size = record_size;
     if (buffer) {
         file.buffer = buffer;
-        file.owns_buffer = false;
+        file.owned_buffer.reset();
     } else {
         // One spare NUL after the record: a damaged record with no NUL of its
         // own still gives a line that ends inside the buffer.
         file.owned_buffer = std::make_unique<char[]>(static_cast<size_t>(record_size) + 1);
         file.buffer = file.owned_buffer.get();
-        file.owns_buffer = true;
     }
     const bool read_only = access == RecordAccess::read_only;
     file.handle = clearance_open(path, read_only);
@@ -75,7 +74,6 @@ void record_file_close(RecordFile& file) {
     if (file.handle >= 0) pc::dos_close(file.handle);
     file.handle = -1;
     file.owned_buffer.reset();
-    file.owns_buffer = false;
     file.buffer = nullptr;
     file.line = nullptr;
 }

@@ -11,12 +11,13 @@
 namespace zesta {
 
 struct RecordFile {
-    char* buffer = nullptr;    // one record: the caller's, or owned_buffer
-    bool owns_buffer = false;  // the open allocated it; the close frees it
+    char* buffer = nullptr;  // one record: the caller's, or owned_buffer
     int32_t record_size = 0;
     int handle = -1;
     char* line = nullptr;  // the record's first line after a read
+    // Allocated by the open when no buffer was given; the close frees it.
     std::unique_ptr<char[]> owned_buffer;
+    bool owns_buffer() const { return owned_buffer != nullptr; }
 };
 
 enum class RecordAccess { read_only, read_write };

@@ -76,7 +76,7 @@ TEST_F(RecordFileTest, ReadPastTheEndLeavesTheBuffer) {
     char buffer[4];
     RecordFile file;
     record_file_open(file, path, 4, RecordAccess::read_only, buffer);
-    EXPECT_FALSE(file.owns_buffer);
+    EXPECT_FALSE(file.owns_buffer());
     std::memcpy(buffer, "wxy", 4);
     record_file_read(file, 5);
     EXPECT_STREQ(buffer, "wxy");
