@@ -12,4 +12,8 @@ pc::KeyCode read_key() {
     return pc::bios_read_and_drain();
 }
 
+bool escape_taken() {
+    return pc::bios_key_waiting() && pc::key_from_bios(pc::bios_read_key()) == pc::key_escape;
+}
+
 }  // namespace zesta

@@ -19,5 +19,8 @@ struct ProgramHooks {
 ProgramHooks& hooks();
 // The program's key reader: hooks().read_key, or read-and-drain when none is set.
 pc::KeyCode read_key();
+// Takes the waiting key, if there is one, straight from the keyboard (no
+// hook sees it); true when it was Esc. For loops that Esc stops.
+bool escape_taken();
 
 }  // namespace zesta

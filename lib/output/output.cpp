@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/format/formatted_text.h"
+#include "lib/hooks.h"
 #include "lib/output/output_boxes.h"
 #include "platform/bios/bios.h"
 
@@ -47,10 +48,6 @@ Part paragraph_part(const TextWindow& window) {
     return part;
 }
 
-bool stopped_by_escape() {
-    return pc::bios_key_waiting() && pc::key_from_bios(pc::bios_read_key()) == pc::key_escape;
-}
-
 class OutputWriter {
   public:
     OutputWriter(WindowTable& table, int format, int indent)
@@ -66,7 +63,7 @@ class OutputWriter {
             if (format_ == output_paragraph_ends && i + 1 < part.size() &&
                 !put(std::string(part[i].blanks_after, ' ')))
                 return false;
-            if (stopped_by_escape()) return false;
+            if (escape_taken()) return false;
         }
         return put(line_end);
     }

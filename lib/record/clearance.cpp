@@ -1,8 +1,8 @@
 #include "lib/record/clearance.h"
 
+#include "lib/hooks.h"
 #include "lib/window/window.h"
 #include "lib/window/window_draw.h"
-#include "platform/bios/bios.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
 #include "platform/process/process.h"
@@ -28,8 +28,7 @@ WindowHandle show_waiting_window() {
 }
 
 void give_up_on_escape() {
-    if (!pc::bios_key_waiting()) return;
-    if (pc::key_from_bios(pc::bios_read_key()) != pc::key_escape) return;
+    if (!escape_taken()) return;
     bgi::restorecrtmode();
     pc::dos_exit(1);
 }
