@@ -164,6 +164,13 @@ pc::KeyCode edit_box_run(TextWindow& window, float x, float y, float cell_width,
     if (held) editor_hold_backslashes(window.edit_buffer());
     const int colour = bgi::getcolor();
 
+    auto run_hook = [&](const std::function<void()>& hook) {
+        if (hook) hook();
+        // What the hook drew may have changed the colour and the text settings.
+        bgi::setcolor(colour);
+        bgi::settextjustify(bgi::CENTER_TEXT, bgi::TOP_TEXT);
+        settings.last_drawn_text.clear();
+    };
     KeyOutcome outcome;
     auto handle = [&](pc::KeyCode key) {
         EditorState state = state_of(window);
@@ -174,24 +181,16 @@ pc::KeyCode edit_box_run(TextWindow& window, float x, float y, float cell_width,
                 beep();
                 break;
             case EditorEffect::topic_view:
-                if (hooks().topic_view) hooks().topic_view();
+                run_hook(hooks().topic_view);
                 break;
             case EditorEffect::f3_action:
-                if (hooks().f3_action) hooks().f3_action();
+                run_hook(hooks().f3_action);
                 break;
             case EditorEffect::exit_question:
-                if (hooks().exit_question) hooks().exit_question();
+                run_hook(hooks().exit_question);
                 break;
             case EditorEffect::none:
                 break;
-        }
-        // What the hooks drew may have changed the colour and the text settings.
-        if (outcome.effect == EditorEffect::topic_view ||
-            outcome.effect == EditorEffect::f3_action ||
-            outcome.effect == EditorEffect::exit_question) {
-            bgi::setcolor(colour);
-            bgi::settextjustify(bgi::CENTER_TEXT, bgi::TOP_TEXT);
-            settings.last_drawn_text.clear();
         }
     };
 
