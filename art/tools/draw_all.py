@@ -3,6 +3,8 @@
 
     draw_all.py            writes art/*.DEF, art/te/COPYRIGH.DEF and the
                            lesson's glove (lessons/demo/glove.def)
+    draw_all.py NAME...    writes just those (APPLE.DEF, te/COPYRIGH.DEF,
+                           glove.def)
 
 The drawings are code (pictures_ui.py, pictures_rewards*.py, glove.py); the
 written .DEF files are what the programs read and what is kept in the tree.
@@ -22,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 LESSON = os.path.join(os.path.dirname(ART), "lessons", "demo")
 
-# width x height of every picture, as the picture tables give them
+# width x height of every picture under art/, as the picture tables give them
 SIZES = {
     "COPYRIGH.DEF": (10, 10), "LIGHT.DEF": (26, 24), "WATMELON.DEF": (78, 27),
     "KITTEN.DEF": (49, 27), "TULIP.DEF": (59, 26), "KEYHAND.DEF": (19, 9),
@@ -36,7 +38,7 @@ SIZES = {
     "CLEAR.DEF": (21, 16), "PALM.DEF": (51, 25), "CHICK.DEF": (60, 27),
     "OWL.DEF": (46, 27), "BUTTERFL.DEF": (51, 26), "NOTEBOOK.DEF": (41, 36),
     "BOOK.DEF": (49, 15), "NEST.DEF": (61, 27), "BLOWFISH.DEF": (79, 28),
-    "MIXER.DEF": (55, 25), "APPLE.DEF": (55, 26),
+    "MIXER.DEF": (55, 25), "APPLE.DEF": (55, 26), "te/COPYRIGH.DEF": (9, 9),
 }
 
 
@@ -48,20 +50,13 @@ def write(path, canvas, size):
 
 
 def main():
-    drawings = {}
-    for table in (UI_PICTURES, REWARD_PICTURES, MORE_REWARD_PICTURES):
-        drawings.update(table)
+    drawings = {**UI_PICTURES, **THEME_EDITOR_PICTURES, **REWARD_PICTURES, **MORE_REWARD_PICTURES}
+    pictures = [(name, os.path.join(ART, name), drawings[name], size) for name, size in SIZES.items()]
+    pictures.append(("glove.def", os.path.join(LESSON, "glove.def"), glove, (60, 40)))
     only = set(sys.argv[1:])
-    for name, size in SIZES.items():
-        if only and name not in only:
-            continue
-        if name in drawings:
-            write(os.path.join(ART, name), drawings[name](), size)
-    if not only or "te/COPYRIGH.DEF" in only:
-        write(os.path.join(ART, "te", "COPYRIGH.DEF"), THEME_EDITOR_PICTURES["COPYRIGH.DEF"](),
-              (9, 9))
-    if not only or "glove.def" in only:
-        write(os.path.join(LESSON, "glove.def"), glove(), (60, 40))
+    for name, path, draw, size in pictures:
+        if not only or name in only:
+            write(path, draw(), size)
 
 
 if __name__ == "__main__":

@@ -265,4 +265,4 @@ UI_PICTURES = {
     "COPYRIGH.DEF": copyright_sign, "NOTEBOOK.DEF": notebook, "BOOK.DEF": book,
     "CLOSEDBK.DEF": closed_book, "START.DEF": start_sign,
 }
-THEME_EDITOR_PICTURES = {"COPYRIGH.DEF": copyright_sign_small}
+THEME_EDITOR_PICTURES = {"te/COPYRIGH.DEF": copyright_sign_small}
