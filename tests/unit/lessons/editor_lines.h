@@ -7,6 +7,9 @@
 
 namespace lessons {
 
+// The most pre-writing prompts the theme editor takes for a theme.
+constexpr int editor_max_prompts = 10;
+
 constexpr std::string_view topic_message =
     "Now it is time to start your paragraph. A sentence that introduces the topic of the "
     "paragraph is called a topic sentence. It generally comes at the beginning of the paragraph.";

@@ -15,12 +15,7 @@ using zesta::CommandLine;
 using zesta::Keyword;
 using zesta::TextFile;
 
-constexpr int max_prompts = 10;
 constexpr int min_prompts = 3;
-
-bool starts_with(const char* line, std::string_view prefix) {
-    return line != nullptr && std::string_view(line).substr(0, prefix.size()) == prefix;
-}
 
 class Walker {
   public:
@@ -49,7 +44,7 @@ class Walker {
             case zesta::LineKind::command:
                 return command(zesta::command_line_read(line), line);
             case zesta::LineKind::help:
-                if (std::strcmp(line, "?//theme") == 0) sample_sentence(line);
+                if (line == zesta::theme_help_line) sample_sentence(line);
                 return true;
             case zesta::LineKind::text:
                 text_line(line);
@@ -184,7 +179,7 @@ class Walker {
                 theme_text("a pre-writing prompt or the empty line after them", true);
             if (prompt == nullptr || *prompt == '\0') break;
             ++summary_.prompts;
-            if (summary_.prompts == max_prompts + 1) {
+            if (summary_.prompts == editor_max_prompts + 1) {
                 theme_problem("more than 10 pre-writing prompts: the theme editor's limit is 10");
             }
             theme_help("the help of a pre-writing prompt");
@@ -205,7 +200,7 @@ class Walker {
             script_problem(nullptr, "the script ends where the prompt should follow");
             return;
         }
-        if (std::strcmp(next, "//theme") != 0) {
+        if (next != zesta::theme_prompt_line) {
             script_help("the help of the writing prompt");
             return;
         }
@@ -291,7 +286,7 @@ class Walker {
     std::string example(const char* text, std::string_view intro, const char* kind) {
         std::string_view line(text);
         std::size_t split = line.find("\\\\");
-        if (!starts_with(text, intro) || split == std::string_view::npos ||
+        if (!line.starts_with(intro) || split == std::string_view::npos ||
             split + 2 == line.size()) {
             theme_problem(
                 std::string("the ") + kind +
@@ -320,7 +315,7 @@ class Walker {
     }
 
     void sample_sentence(const char* line) {
-        section_ = "?//theme";
+        section_ = zesta::theme_help_line;
         section_line_ = zesta::text_file_line_number(script_, line);
         ++sample_count_;
         const char* text = theme_text("the sample sentence of \"?//theme\"", true);

@@ -1,6 +1,5 @@
 #include "tests/unit/lessons/theme_editor_walk.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "lib/lesson/lesson_lines.h"
@@ -12,16 +11,14 @@ namespace {
 using zesta::Keyword;
 using zesta::TextFile;
 
-constexpr int max_prompts = 10;
-
 std::string line_of(const TextFile& file) { return file.line ? file.line : ""; }
 
 void step(TextFile& file, int lines) {
     for (int i = 0; i < lines; ++i) zesta::text_file_next_line(file);
 }
 
-bool is(const TextFile& file, const char* text) {
-    return file.line != nullptr && std::strcmp(file.line, text) == 0;
+bool is(const TextFile& file, std::string_view text) {
+    return file.line != nullptr && file.line == text;
 }
 
 class EditorWalk {
@@ -34,7 +31,7 @@ class EditorWalk {
         zesta::text_file_rewind(script_);
         for (const char* line = zesta::text_file_next_line(script_); line != nullptr;
              line = zesta::text_file_next_line(script_)) {
-            if (std::strcmp(line, "?//theme") == 0) {
+            if (line == zesta::theme_help_line) {
                 sample_sentence();
             } else if (zesta::line_kind(line) == zesta::LineKind::command &&
                        !command(zesta::keyword_match(line + 2))) {
@@ -93,20 +90,23 @@ class EditorWalk {
 
     void choose_from() {
         step(script_, 1);
-        written_.push_back(line_of(old_));
-        step(old_, 1);
-        written_.push_back("?" + old_help());
+        offered_text_and_help();
     }
 
     void response() {
         step(old_, 1);
+        offered_text_and_help();
+    }
+
+    // The old theme's line where the cursor stands, then its help below.
+    void offered_text_and_help() {
         written_.push_back(line_of(old_));
         step(old_, 1);
         written_.push_back("?" + old_help());
     }
 
     void prompts() {
-        for (int count = 0; count < max_prompts; ++count) {
+        for (int count = 0; count < editor_max_prompts; ++count) {
             if (old_.line == nullptr || *old_.line == '\0') break;
             step(old_, 1);
             std::string prompt = line_of(old_);
@@ -166,7 +166,7 @@ class EditorWalk {
 
     void writing_prompts() {
         step(script_, 1);
-        if (!is(script_, "//theme")) return;
+        if (!is(script_, zesta::theme_prompt_line)) return;
         written_.push_back("//body start");
         step(old_, 1);
         for (int index = 0; index < prompt_count_; ++index) {
