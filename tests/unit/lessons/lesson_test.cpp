@@ -13,6 +13,7 @@
 #include "lib/text/text_file.h"
 #include "tests/unit/lessons/lesson_walk.h"
 #include "tests/unit/lessons/theme_editor_walk.h"
+#include "tests/unit/lib/text/text_of.h"
 
 namespace {
 
@@ -25,26 +26,16 @@ std::string read_bytes(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-zesta::TextFile load_text(const std::string& bytes) {
-    zesta::TextFile file;
-    EXPECT_EQ(zesta::text_file_from_bytes(file, reinterpret_cast<const uint8_t*>(bytes.data()),
-                                          bytes.size()),
-              zesta::TextLoadStatus::ok);
-    return file;
-}
+using zesta::text_of;
 
 std::vector<std::string> lines_of(zesta::TextFile& file) {
-    std::vector<std::string> lines;
-    for (const char* line = zesta::text_file_rewind(file); line != nullptr;
-         line = zesta::text_file_next_line(file)) {
-        lines.emplace_back(line);
-    }
+    std::vector<std::string> lines = zesta::text_lines(file);
     if (!lines.empty() && lines.back().empty()) lines.pop_back();  // after the last CR LF
     return lines;
 }
 
 std::string script_name() {
-    zesta::TextFile title = load_text(read_bytes(lesson_dir / "title"));
+    zesta::TextFile title = text_of(read_bytes(lesson_dir / "title"));
     return title.line;
 }
 
@@ -66,8 +57,8 @@ Walked walk(const std::string& theme_name, const std::string& theme_bytes,
             const std::string& script_bytes = "") {
     const std::string name = script_name();
     zesta::TextFile script =
-        load_text(script_bytes.empty() ? read_bytes(lesson_dir / name) : script_bytes);
-    zesta::TextFile theme = load_text(theme_bytes);
+        text_of(script_bytes.empty() ? read_bytes(lesson_dir / name) : script_bytes);
+    zesta::TextFile theme = text_of(theme_bytes);
     Walked walked;
     walked.summary = lessons::lesson_walk(name, script, theme_name, theme, walked.problems);
     return walked;
@@ -111,8 +102,8 @@ TEST(DemoLesson, PackedThemeMatchesItsSource) {
     for (const auto& path : theme_files()) {
         std::string bytes = read_bytes(path);
         if (bytes.rfind("KW", 0) != 0) continue;
-        zesta::TextFile packed = load_text(bytes);
-        zesta::TextFile plain = load_text(read_bytes(source_dir / path.filename()));
+        zesta::TextFile packed = text_of(bytes);
+        zesta::TextFile plain = text_of(read_bytes(source_dir / path.filename()));
         EXPECT_EQ(lines_of(packed), lines_of(plain)) << path << " was not packed again";
     }
 }
@@ -127,9 +118,9 @@ TEST(DemoLesson, ThemeEditorReworksEveryThemeUnchanged) {
     }
     ASSERT_FALSE(sample_bytes.empty());
     for (const auto& path : themes) {
-        zesta::TextFile script = load_text(read_bytes(lesson_dir / script_name()));
-        zesta::TextFile old = load_text(read_bytes(path));
-        zesta::TextFile sample = load_text(sample_bytes);
+        zesta::TextFile script = text_of(read_bytes(lesson_dir / script_name()));
+        zesta::TextFile old = text_of(read_bytes(path));
+        zesta::TextFile sample = text_of(sample_bytes);
         std::vector<std::string> written = lessons::theme_editor_rework(script, old, sample);
         EXPECT_EQ(written, lines_of(old)) << path;
     }
@@ -138,14 +129,14 @@ TEST(DemoLesson, ThemeEditorReworksEveryThemeUnchanged) {
 TEST(LessonChecker, ReworkTakesTheGeneralPairFromTheSample) {
     // A theme whose body block closes with a pair of its own gets the
     // sample's pair back when it is reworked: the themes keep the sample's.
-    zesta::TextFile food = load_text(read_bytes(lesson_dir / "food.thm"));
+    zesta::TextFile food = text_of(read_bytes(lesson_dir / "food.thm"));
     std::vector<std::string> lines = lines_of(food);
     size_t general = index_of(lines, "//body end") - 2;
     const std::string sample_prompt = lines[general];
     lines[general] = "Write about anything else you know.";
-    zesta::TextFile script = load_text(read_bytes(lesson_dir / script_name()));
-    zesta::TextFile old = load_text(join(lines));
-    zesta::TextFile sample = load_text(read_bytes(lesson_dir / "animals.thm"));
+    zesta::TextFile script = text_of(read_bytes(lesson_dir / script_name()));
+    zesta::TextFile old = text_of(join(lines));
+    zesta::TextFile sample = text_of(read_bytes(lesson_dir / "animals.thm"));
     std::vector<std::string> written = lessons::theme_editor_rework(script, old, sample);
     ASSERT_EQ(written.size(), lines.size());
     EXPECT_EQ(written[general], sample_prompt);
@@ -157,7 +148,7 @@ TEST(DemoLesson, ThemeEditorInstructionsCoverTheWalk) {
     auto themes = theme_files();
     ASSERT_FALSE(themes.empty());
     Walked walked = walk(themes.front().filename().string(), read_bytes(themes.front()));
-    zesta::TextFile instructions = load_text(read_bytes(lesson_dir / "theme.des"));
+    zesta::TextFile instructions = text_of(read_bytes(lesson_dir / "theme.des"));
     std::vector<std::string> lines = lines_of(instructions);
     // The editor steps its instruction cursor past every pair it shows (and
     // the one line of each "?//theme"), so a file that matches the walk ends
@@ -167,7 +158,7 @@ TEST(DemoLesson, ThemeEditorInstructionsCoverTheWalk) {
 }
 
 TEST(DemoLesson, TitleFileNamesTheScriptAndTheProduct) {
-    zesta::TextFile title = load_text(read_bytes(lesson_dir / "title"));
+    zesta::TextFile title = text_of(read_bytes(lesson_dir / "title"));
     std::vector<std::string> lines = lines_of(title);
     ASSERT_GE(lines.size(), 3u);
     const std::string& script = lines[0];
@@ -188,10 +179,10 @@ TEST(DemoLesson, ConfigurationFiles) {
     };
     for (const Case& c :
          {Case{"PRINTER.CFG", "PRN"}, Case{"DIRECTOR.CFG", "CURRENT"}, Case{"wp.cfg", "wpdemo"}}) {
-        zesta::TextFile file = load_text(read_bytes(lesson_dir / c.file));
+        zesta::TextFile file = text_of(read_bytes(lesson_dir / c.file));
         EXPECT_STREQ(file.line, c.first_line) << c.file;
     }
-    zesta::TextFile endtag = load_text(read_bytes(lesson_dir / "endtag.txt"));
+    zesta::TextFile endtag = text_of(read_bytes(lesson_dir / "endtag.txt"));
     EXPECT_GE(lines_of(endtag).size(), 1u);
 }
 
@@ -223,7 +214,7 @@ TEST(DemoLesson, PlainFilesHaveCrLfLineEnds) {
 // --- the checker finds what would break a lesson ------------------------
 
 TEST(LessonChecker, ReportsBrokenThemesWithThemeLineAndSection) {
-    zesta::TextFile sample = load_text(read_bytes(lesson_dir / "food.thm"));
+    zesta::TextFile sample = text_of(read_bytes(lesson_dir / "food.thm"));
     const std::vector<std::string> good = lines_of(sample);
     struct Case {
         const char* fault;
@@ -275,7 +266,7 @@ TEST(LessonChecker, ReportsBrokenThemesWithThemeLineAndSection) {
 }
 
 TEST(LessonChecker, ReportsScriptFaultsThatLeaveTheStudentStuck) {
-    zesta::TextFile script_file = load_text(read_bytes(lesson_dir / script_name()));
+    zesta::TextFile script_file = text_of(read_bytes(lesson_dir / script_name()));
     const std::vector<std::string> good = lines_of(script_file);
     const std::string theme = read_bytes(lesson_dir / "food.thm");
     struct Case {

@@ -6,25 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/lib/text/text_of.h"
+
 namespace zesta {
 namespace {
-
-TextFile from(const std::string& content) {
-    TextFile file;
-    EXPECT_EQ(text_file_from_bytes(file, reinterpret_cast<const uint8_t*>(content.data()),
-                                   content.size()),
-              TextLoadStatus::ok);
-    return file;
-}
-
-std::vector<std::string> lines_forward(TextFile& file) {
-    std::vector<std::string> lines;
-    for (const char* line = text_file_rewind(file); line != nullptr;
-         line = text_file_next_line(file)) {
-        lines.emplace_back(line);
-    }
-    return lines;
-}
 
 TEST(TextFile, LinesForward) {
     struct Case {
@@ -44,19 +29,19 @@ TEST(TextFile, LinesForward) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextFile file = from(c.content);
-        EXPECT_EQ(lines_forward(file), c.lines);
+        TextFile file = text_of(c.content);
+        EXPECT_EQ(text_lines(file), c.lines);
     }
 }
 
 TEST(TextFile, CrAfterAnEmbeddedNulStays) {
-    TextFile file = from(std::string("a\r\nb\0c\r\nd", 9));
+    TextFile file = text_of(std::string("a\r\nb\0c\r\nd", 9));
     EXPECT_EQ(file.text[1], '\0');
     EXPECT_EQ(file.text[6], '\r');
 }
 
 TEST(TextFile, StepsBackward) {
-    TextFile file = from("one\r\ntwo\r\nthree\r\n");
+    TextFile file = text_of("one\r\ntwo\r\nthree\r\n");
     struct Case {
         const char* what;
         size_t from_offset;
@@ -76,7 +61,7 @@ TEST(TextFile, StepsBackward) {
 }
 
 TEST(TextFile, StepsFromOutsideTheTextGiveNone) {
-    TextFile file = from("one\r\ntwo");
+    TextFile file = text_of("one\r\ntwo");
     char outside[] = "\nx";
     for (char* position : {static_cast<char*>(nullptr), outside, file.text + file.length + 1}) {
         file.line = position;
@@ -94,7 +79,7 @@ TEST(TextFile, StepsFromOutsideTheTextGiveNone) {
 }
 
 TEST(TextFile, RewindFreeAndLineNumbers) {
-    TextFile file = from("a\r\nb\r\nc");
+    TextFile file = text_of("a\r\nb\r\nc");
     text_file_next_line(file);
     EXPECT_EQ(text_file_line_number(file, file.line), 2);
     EXPECT_EQ(text_file_line_number(file, text_file_next_line(file)), 3);

@@ -5,16 +5,10 @@
 
 #include <string>
 
+#include "tests/unit/lib/text/text_of.h"
+
 namespace zesta {
 namespace {
-
-TextFile from(const std::string& content) {
-    TextFile file;
-    EXPECT_EQ(text_file_from_bytes(file, reinterpret_cast<const uint8_t*>(content.data()),
-                                   content.size()),
-              TextLoadStatus::ok);
-    return file;
-}
 
 // A theme of three pre-writing prompts and a body block of three pairs and
 // the general one.
@@ -25,7 +19,7 @@ const char* const three_prompt_theme =
     "after\r\n?after help\r\n";
 
 TEST(ThemeReading, TextsAndHelps) {
-    TextFile theme = from("t\r\n?\r\n\r\n?x\r\nlast");
+    TextFile theme = text_of("t\r\n?\r\n\r\n?x\r\nlast");
     EXPECT_STREQ(theme_next_help(theme), "");    // "?" alone
     EXPECT_STREQ(theme_next_help(theme), "");    // an empty line
     EXPECT_STREQ(theme_next_text(theme), "?x");  // whole, for "?//theme"
@@ -46,7 +40,7 @@ TEST(ThemeReading, BodyPairForEachItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        TextFile theme = from(three_prompt_theme);
+        TextFile theme = text_of(three_prompt_theme);
         // The pre-writing section has read up to the empty line before the block.
         for (int i = 0; i < 10; ++i) text_file_next_line(theme);
         ASSERT_STREQ(theme.line, "");
@@ -63,7 +57,7 @@ TEST(ThemeReading, BodyPairForEachItem) {
 }
 
 TEST(ThemeReading, ThreePromptsThreePairsFifthIdeaUsesTheThird) {
-    TextFile theme = from(
+    TextFile theme = text_of(
         "T\r\n?h\r\nQ\r\n?q\r\np1\r\n?h1\r\np2\r\n?h2\r\np3\r\n?h3\r\n\r\n"
         "//body start\r\nw0\r\n?v0\r\nw1\r\n?v1\r\nw2\r\n?v2\r\n//body end\r\n");
     theme.line = theme.text;
@@ -93,7 +87,7 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextFile theme = from(c.theme);
+        TextFile theme = text_of(c.theme);
         char* const cursor = theme.line;
         BodyPair pair = theme_body_pair(theme, c.item);
         if (c.prompt == nullptr) {
@@ -112,7 +106,7 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
 }
 
 TEST(ThemeReading, BackToBodyStartFromARunOutTheme) {
-    TextFile theme = from("x\r\n//body start\r\nw\r\n?v\r\n//body end\r\ny\r\n");
+    TextFile theme = text_of("x\r\n//body start\r\nw\r\n?v\r\n//body end\r\ny\r\n");
     while (text_file_next_line(theme) != nullptr) {
     }
     ASSERT_TRUE(theme_back_to_body_start(theme));
