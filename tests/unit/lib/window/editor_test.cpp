@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,19 @@ Outcome play(const KeyCase& c, EditBoxSettings& settings) {
     out.text = buffer.data();
     out.cursor = state.cursor;
     return out;
+}
+
+// Plays every case with settings of its own and compares the whole outcome.
+void expect_outcomes(std::span<const KeyCase> cases) {
+    for (const KeyCase& c : cases) {
+        EditBoxSettings settings;
+        Outcome out = play(c, settings);
+        EXPECT_EQ(out.text, c.expected) << c.what;
+        EXPECT_EQ(out.cursor, c.expected_cursor) << c.what;
+        EXPECT_EQ(out.ends, c.ends) << c.what;
+        EXPECT_EQ(out.result, c.result) << c.what;
+        EXPECT_EQ(out.beeps, c.beeps) << c.what;
+    }
 }
 
 const std::string word30(30, 'a');
@@ -164,15 +178,7 @@ TEST(EditorKeys, Writer) {
         {"a function key types nothing", "a", 1, 20, 1, {pc::key_f5}, "a", 1, false, 0, 1},
         {"F1 ends", "a", 1, 20, 1, {pc::key_f1}, "a", 1, true, pc::key_f1},
     };
-    for (const KeyCase& c : cases) {
-        EditBoxSettings settings;
-        Outcome out = play(c, settings);
-        EXPECT_EQ(out.text, c.expected) << c.what;
-        EXPECT_EQ(out.cursor, c.expected_cursor) << c.what;
-        EXPECT_EQ(out.ends, c.ends) << c.what;
-        EXPECT_EQ(out.result, c.result) << c.what;
-        EXPECT_EQ(out.beeps, c.beeps) << c.what;
-    }
+    expect_outcomes(cases);
 }
 
 TEST(EditorKeys, SettingsThatEndOrToggle) {
@@ -225,14 +231,7 @@ TEST(EditorKeys, ThemeEditor) {
          0,
          1},
     };
-    for (const KeyCase& c : cases) {
-        EditBoxSettings settings;
-        Outcome out = play(c, settings);
-        EXPECT_EQ(out.text, c.expected) << c.what;
-        EXPECT_EQ(out.cursor, c.expected_cursor) << c.what;
-        EXPECT_EQ(out.ends, c.ends) << c.what;
-        EXPECT_EQ(out.beeps, c.beeps) << c.what;
-    }
+    expect_outcomes(cases);
     EditBoxSettings settings;
     char text[8] = "";
     EditorState state{text, sizeof text, 0, 5, 1};
