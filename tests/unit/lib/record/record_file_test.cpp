@@ -5,40 +5,32 @@
 
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "lib/flavor.h"
+#include "tests/unit/platform/dos/scratch_dir.h"
 
 namespace zesta {
 namespace {
 
-class RecordFileTest : public ::testing::Test {
+// The index file in a folder of the test's own: a name made of the test's
+// name alone would be shared by test runs of other build trees at the same time.
+class RecordFileTest : public ScratchDir {
   protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("zesta-records-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        path = (folder / "INDEX").string();
+        ScratchDir::SetUp();
+        index_path = path() + "/INDEX";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    void write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string contents() {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void write(const std::string& bytes) { write_file(index_path, bytes); }
+    std::string contents() { return read_file(index_path); }
 
-    std::filesystem::path folder;
-    std::string path;
+    std::string index_path;
 };
 
 TEST_F(RecordFileTest, FirstLineEndsAtCarriageReturn) {
     write(std::string("a\rb\0zz", 6) + std::string(2, 'x'));
     RecordFile file;
-    record_file_open(file, path, 8, RecordAccess::read_only);
+    record_file_open(file, index_path, 8, RecordAccess::read_only);
     EXPECT_STREQ(file.line, "a");
     EXPECT_STREQ(file.buffer + 2, "b");  // the rest follows the NUL
     record_file_close(file);
@@ -48,7 +40,7 @@ TEST_F(RecordFileTest, FirstLineEndsAtCarriageReturn) {
 TEST_F(RecordFileTest, ScanReadsEveryRecordThenEnds) {
     write(std::string("one\0two\0thr", 11));  // 3 records of 4 bytes, the last one short
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_only);
+    record_file_open(file, index_path, 4, RecordAccess::read_only);
     EXPECT_STREQ(file.line, "one");
     ASSERT_NE(record_file_read_next(file), nullptr);
     EXPECT_STREQ(file.line, "two");
@@ -64,7 +56,7 @@ TEST_F(RecordFileTest, ScanReadsEveryRecordThenEnds) {
 TEST_F(RecordFileTest, ARecordWithoutNulStillEndsItsLine) {
     write("abcdefgh");
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_only);
+    record_file_open(file, index_path, 4, RecordAccess::read_only);
     EXPECT_STREQ(file.line, "abcd");
     ASSERT_NE(record_file_read_next(file), nullptr);
     EXPECT_STREQ(file.line, "efgh");
@@ -75,7 +67,7 @@ TEST_F(RecordFileTest, ReadPastTheEndLeavesTheBuffer) {
     write("abcd");
     char buffer[4];
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_only, buffer);
+    record_file_open(file, index_path, 4, RecordAccess::read_only, buffer);
     EXPECT_FALSE(file.owns_buffer());
     std::memcpy(buffer, "wxy", 4);
     record_file_read(file, 5);
@@ -86,7 +78,7 @@ TEST_F(RecordFileTest, ReadPastTheEndLeavesTheBuffer) {
 TEST_F(RecordFileTest, WriteReplacesOneRecord) {
     write(std::string(12, '.'));
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_write);
+    record_file_open(file, index_path, 4, RecordAccess::read_write);
     std::memcpy(file.buffer, "NEW!", 4);
     EXPECT_EQ(record_file_write(file, 1), 0);
     record_file_close(file);
@@ -97,7 +89,7 @@ TEST_F(RecordFileTest, WriteResultFollowsTheFlavor) {
     write(std::string(4, '.'));
     flavor_set(flavor_for(Program::theme_editor));
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_write);
+    record_file_open(file, index_path, 4, RecordAccess::read_write);
     EXPECT_EQ(record_file_write(file, 2), 4);
     record_file_close(file);
     flavor_set(flavor_for(Program::writer));
@@ -107,7 +99,7 @@ TEST_F(RecordFileTest, WriteResultFollowsTheFlavor) {
 TEST_F(RecordFileTest, FailedWriteIsReported) {
     write(std::string(4, '.'));
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_only);
+    record_file_open(file, index_path, 4, RecordAccess::read_only);
     EXPECT_EQ(record_file_write(file, 0), 1);  // a read-only handle refuses the write
     record_file_close(file);
 }
@@ -117,7 +109,7 @@ TEST_F(RecordFileTest, FailedWriteIsReported) {
 TEST_F(RecordFileTest, AShortWriteIsAFailure) {
     write(std::string(4, '.'));
     RecordFile file;
-    record_file_open(file, path, 4, RecordAccess::read_write);
+    record_file_open(file, index_path, 4, RecordAccess::read_write);
     std::memcpy(file.buffer, "FULL", 4);
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
