@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,7 @@ Bytes packed(uint32_t length, const Bytes& body) {
     file.reserve(6 + body.size());
     for (uint32_t part : {uint32_t{'K'}, uint32_t{'W'}, length, length >> 8, length >> 16, length >> 24})
         file.push_back(static_cast<uint8_t>(part));
-    for (uint8_t byte : body) file.push_back(byte);
+    file.insert(file.end(), body.begin(), body.end());
     return file;
 }
 
@@ -166,9 +167,7 @@ TEST(Pack, RoundTripsEveryLessonText) {
             EXPECT_EQ(again.file, raw);
             continue;
         }
-        bool seven_bit = true;
-        for (uint8_t b : raw) seven_bit = seven_bit && b < 128;
-        if (!seven_bit) continue;
+        if (!std::all_of(raw.begin(), raw.end(), [](uint8_t b) { return b < 128; })) continue;
         expect_round_trip(text);
     }
 }
