@@ -53,11 +53,29 @@ bool theme_to_body_end(TextFile& theme) {
     return true;
 }
 
+namespace {
+
+// Finds the block's start for a write: behind the cursor's next line, as a
+// later write steps back to it, or else ahead of the cursor (a theme whose
+// earlier sections left the cursor short of the block). False, the cursor
+// where it was, when the theme has none.
+bool theme_find_body_start(TextFile& theme) {
+    char* const from = theme.line;
+    text_file_next_line(theme);
+    if (theme_back_to_body_start(theme)) return true;
+    theme.line = from;
+    while (theme.line != nullptr && !is_line(theme.line, body_start)) text_file_next_line(theme);
+    if (theme.line != nullptr) return true;
+    theme.line = from;
+    return false;
+}
+
+}  // namespace
+
 BodyPair theme_body_pair(TextFile& theme, int item) {
     BodyPair pair;
     char* const from = theme.line;
-    text_file_next_line(theme);
-    char* prompt = theme_back_to_body_start(theme) ? text_file_next_line(theme) : nullptr;
+    char* prompt = theme_find_body_start(theme) ? text_file_next_line(theme) : nullptr;
     if (prompt == nullptr || is_line(prompt, body_end)) {
         theme.line = from;
         return pair;
@@ -73,6 +91,7 @@ BodyPair theme_body_pair(TextFile& theme, int item) {
         }
         prompt = next;
     }
+    pair.found = true;
     pair.prompt = prompt;
     pair.help = theme_next_help(theme);
     if (pair.help == nullptr) pair.help = "";

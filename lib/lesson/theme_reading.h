@@ -26,13 +26,16 @@ bool theme_back_to_body_start(TextFile& theme);
 bool theme_to_body_end(TextFile& theme);
 
 struct BodyPair {
-    const char* prompt = nullptr;
-    const char* help = nullptr;  // from the help line's second character
+    bool found = false;       // false: the theme has no (or an empty) body block
+    const char* prompt = "";  // "" when not found
+    const char* help = "";    // from the help line's second character
 };
 // The prompt and help pair for writing about pre-writing item (0-based);
-// the last pair serves the items beyond it. The cursor is left on the help
-// line. Both none, the cursor where it was, when the theme holds no body
-// block (or an empty one) at or before the cursor's next line.
+// the last pair serves the items beyond it. The block is the one whose
+// "//body start" lies at or before the cursor's next line, or else the
+// first one after the cursor. The cursor is left on the help line. Not
+// found, prompt and help empty and the cursor where it was, when the theme
+// holds no body block (or an empty one).
 BodyPair theme_body_pair(TextFile& theme, int item);
 
 }  // namespace zesta

@@ -73,6 +73,10 @@ struct TextWindow {
     bool has_marked = false;
     std::string marked_text;
     int16_t marked_colour = 0;
+    // The last redraw had no marker: its lines took this colour (a key
+    // label lit or dimmed).
+    bool redrawn = false;
+    int16_t redrawn_colour = 0;
     std::vector<std::string> pictures;
     // Lines a list widget adds to the dump ("shown F-L mark N" and its rows).
     std::vector<std::string> dump_extra;

@@ -89,6 +89,8 @@ void window_redraw_marked(WindowTable& table, WindowHandle handle, std::string_v
     window->has_marked = !marker.empty();
     window->marked_text = std::string(marker);
     window->marked_colour = static_cast<int16_t>(colour);
+    window->redrawn = marker.empty();
+    window->redrawn_colour = static_cast<int16_t>(colour);
 }
 
 void window_hatch(WindowTable& table, WindowHandle handle) {

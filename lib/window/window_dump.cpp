@@ -65,6 +65,7 @@ std::string window_dump(const WindowTable& table) {
         if (window.has_marked)
             out += "  marked " + window_dump_quote(window.marked_text) + " colour " +
                    std::to_string(window.marked_colour) + "\n";
+        if (window.redrawn) out += "  redrawn colour " + std::to_string(window.redrawn_colour) + "\n";
         if (window.frame == WindowFrame::bright) out += "  frame bright\n";
         if (window.frame == WindowFrame::raised) out += "  frame raised\n";
         for (const std::string& picture : window.pictures) out += "  picture " + picture + "\n";

@@ -113,6 +113,7 @@ int draw_placed(WindowTable& table, TextWindow& window, WindowHandle handle, con
     window.caller_text_colour = static_cast<int16_t>(text_colour);
     window.pictures.clear();
     window.has_marked = false;
+    window.redrawn = false;
     int result = draw_box(table, window, handle, box, rows);
     window.left = static_cast<int16_t>(cells.left);
     window.top = static_cast<int16_t>(cells.top);

@@ -182,6 +182,7 @@ void window_erase(WindowTable& table, WindowHandle handle) {
     window->last_shown_entry = window->first_shown_entry = 0;
     window->frame = WindowFrame::none;
     window->has_marked = false;
+    window->redrawn = false;
     window->pictures.clear();
     for (int c = 0; c < table.columns; ++c)
         for (int r = 0; r < table.rows; ++r)

@@ -35,7 +35,7 @@ void walk(zesta::TextFile& file) {
     for (size_t i = 0; i <= lines; ++i) check_inside(file, zesta::text_file_prev_line(file));
     for (int item = 0; item < 4; ++item) {
         zesta::BodyPair pair = zesta::theme_body_pair(file, item);
-        check_inside(file, pair.prompt);
+        if (pair.found) check_inside(file, pair.prompt);
         zesta::theme_to_body_end(file);
         zesta::theme_back_to_body_start(file);
     }

@@ -252,7 +252,7 @@ class Walker {
             theme_.line = start;
             const char* expected = nullptr;
             for (int k = 0; k <= 2 * wanted; ++k) expected = zesta::text_file_next_line(theme_);
-            if (pair.prompt == nullptr || expected == nullptr ||
+            if (!pair.found || expected == nullptr ||
                 std::strcmp(pair.prompt, expected) != 0) {
                 theme_problem("writing about idea " + std::to_string(item + 1) +
                               " does not find its prompt pair");

@@ -80,6 +80,8 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
     };
     const Case cases[] = {
         {"no block at all", "a\r\nb\r\n", 0, nullptr, nullptr},
+        {"the block only ahead of the cursor", "a\r\nb\r\n//body start\r\nw0\r\n?v0\r\n//body end\r\n", 0,
+         "w0", "v0"},
         {"empty block", "//body start\r\n//body end\r\n", 0, nullptr, nullptr},
         {"no help line at the end", "//body start\r\nw0", 0, "w0", ""},
         {"a text that begins with an LF", "\n", 0, nullptr, nullptr},
@@ -90,9 +92,10 @@ TEST(ThemeReading, BadlyFormedBodyBlocks) {
         TextFile theme = text_of(c.theme);
         char* const cursor = theme.line;
         BodyPair pair = theme_body_pair(theme, c.item);
+        EXPECT_EQ(pair.found, c.prompt != nullptr);
         if (c.prompt == nullptr) {
-            EXPECT_EQ(pair.prompt, nullptr);
-            EXPECT_EQ(pair.help, nullptr);
+            EXPECT_STREQ(pair.prompt, "");
+            EXPECT_STREQ(pair.help, "");
             EXPECT_EQ(theme.line, cursor);
             if (std::string(c.theme).find("//body end") == std::string::npos) {
                 EXPECT_FALSE(theme_to_body_end(theme));

@@ -278,8 +278,17 @@ TEST_F(WindowScreen, MarkedRedrawAndPatternShowInTheDump) {
     window_redraw_marked(table, a, "pear", 4, false);
     EXPECT_NE(window_dump(table).find("  marked \"pear\" colour 4\n  frame raised\n"),
               std::string::npos);
+    EXPECT_EQ(window_dump(table).find("redrawn"), std::string::npos);
     window_fill_pattern(table, a, 3, 15);
     EXPECT_EQ(window_dump(table).find("marked"), std::string::npos);
+    // A redraw without a marker tells the colour its lines took.
+    window_redraw_marked(table, a, {}, 14, false);
+    EXPECT_NE(window_dump(table).find("  redrawn colour 14\n  frame raised\n"), std::string::npos);
+    window_redraw_marked(table, a, "apple", 4, false);
+    EXPECT_EQ(window_dump(table).find("redrawn"), std::string::npos);
+    window_redraw_marked(table, a, {}, 1, false);
+    window_show(table, a, 4, 5, 1, 15, 0);
+    EXPECT_EQ(window_dump(table).find("redrawn"), std::string::npos) << "a fresh box is no redraw";
 }
 
 }  // namespace
