@@ -1,32 +1,17 @@
 #pragma once
-// What the three list views share: the kernel settings they put back, the
-// framed window with its picture, the clipping viewport the rows are drawn
-// in, the highlight bar, the red arrows and the dump lines.
+// What the three list views share: the framed window with its picture, the
+// clipping viewport the rows are drawn in, the highlight bar, the red arrows
+// and the dump lines. (They put the kernel's settings back with
+// KernelSettingsGuard.)
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lib/screen/kernel_settings.h"
 #include "lib/window/window.h"
 #include "platform/graph/graph.h"
 
 namespace zesta {
-
-// Saves the fill, text and line settings and the colour; puts them back
-// (and the whole screen as viewport) when it goes.
-class KernelSettingsGuard {
-  public:
-    KernelSettingsGuard();
-    ~KernelSettingsGuard();
-    KernelSettingsGuard(const KernelSettingsGuard&) = delete;
-    KernelSettingsGuard& operator=(const KernelSettingsGuard&) = delete;
-
-  private:
-    bgi::fillsettingstype fill_{};
-    char fill_pattern_[8]{};
-    bgi::textsettingstype text_{};
-    bgi::linesettingstype line_{};
-    int colour_ = 0;
-};
 
 // Fills the inside, draws the raised frame, selects the window font and
 // places the picture at the top left (none for an empty name).

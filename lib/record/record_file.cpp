@@ -1,5 +1,6 @@
 #include "lib/record/record_file.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "lib/flavor.h"
@@ -22,7 +23,10 @@ void split_first_line(RecordFile& file, int bytes_read) {
 }
 
 int read_record_bytes(RecordFile& file) {
-    const int n = pc::dos_read(file.handle, file.buffer, static_cast<uint32_t>(file.record_size));
+    const int n = file.handle < 0 ? -1
+                                  : pc::dos_read(file.handle, file.buffer,
+                                                 static_cast<uint32_t>(file.record_size));
+    file.last_read = n;
     return n < 0 ? 0 : n;
 }
 
@@ -30,8 +34,14 @@ int read_record_bytes(RecordFile& file) {
 
 void record_file_open(RecordFile& file, const std::string& path, int16_t record_size,
                       RecordAccess access, char* buffer) {
+    if (!record_file_open_existing(file, path, record_size, access, buffer))
+        file_trouble_exit(path);
+}
+
+bool record_file_open_existing(RecordFile& file, const std::string& path, int16_t record_size,
+                               RecordAccess access, char* buffer) {
     pc::FindData found;
-    if (!pc::dos_find_first(path, 0, found)) file_trouble_exit(path);
+    if (!pc::dos_find_first(path, 0, found)) return false;
     file.record_size = record_size;
     if (buffer) {
         file.buffer = buffer;
@@ -45,6 +55,7 @@ void record_file_open(RecordFile& file, const std::string& path, int16_t record_
     const bool read_only = access == RecordAccess::read_only;
     file.handle = clearance_open(path, read_only);
     record_file_read(file, 0);
+    return true;
 }
 
 char* record_file_read(RecordFile& file, int16_t index) {
@@ -61,13 +72,25 @@ char* record_file_read_next(RecordFile& file) {
 }
 
 int record_file_write(RecordFile& file, int16_t index) {
-    const bool positioned =
-        pc::dos_seek(file.handle, record_offset(file, index), pc::SeekFrom::start) >= 0;
-    const int written = positioned ? pc::dos_write(file.handle, file.buffer,
-                                                   static_cast<uint32_t>(file.record_size))
-                                   : -1;
+    const int written =
+        file.handle < 0 ? -1
+                        : pc::dos_write_at(file.handle, record_offset(file, index), file.buffer,
+                                           static_cast<uint32_t>(file.record_size));
+    // The next read_next follows the record written, as after a seek and write.
+    if (written > 0)
+        pc::dos_seek(file.handle, record_offset(file, index) + written, pc::SeekFrom::start);
     if (is_theme_editor()) return written;
     return written == file.record_size ? 0 : 1;
+}
+
+int32_t record_file_count(const RecordFile& file) {
+    if (file.handle < 0 || file.record_size <= 0) return -1;
+    const int64_t here = pc::dos_seek(file.handle, 0, pc::SeekFrom::current);
+    const int64_t size = pc::dos_seek(file.handle, 0, pc::SeekFrom::end);
+    if (here < 0 || size < 0 || pc::dos_seek(file.handle, here, pc::SeekFrom::start) < 0)
+        return -1;
+    const int64_t whole = size / file.record_size;
+    return whole > INT32_MAX ? INT32_MAX : static_cast<int32_t>(whole);
 }
 
 void record_file_close(RecordFile& file) {

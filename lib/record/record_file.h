@@ -15,6 +15,9 @@ struct RecordFile {
     int32_t record_size = 0;
     int handle = -1;
     char* line = nullptr;  // the record's first line after a read
+    // Bytes the last read took: record_size for a whole record, fewer at the
+    // end of the file, -1 when the read failed.
+    int last_read = 0;
     // Allocated by the open when no buffer was given; the close frees it.
     std::unique_ptr<char[]> owned_buffer;
     bool owns_buffer() const { return owned_buffer != nullptr; }
@@ -29,16 +32,24 @@ enum class RecordAccess { read_only, read_write };
 // (a caller's own buffer wants that spare byte too).
 void record_file_open(RecordFile& file, const std::string& path, int16_t record_size,
                       RecordAccess access, char* buffer = nullptr);
+// As record_file_open, but a missing file is reported (false, nothing opened,
+// the buffer untouched) instead of ending the program.
+bool record_file_open_existing(RecordFile& file, const std::string& path, int16_t record_size,
+                               RecordAccess access, char* buffer = nullptr);
 // Reads record index into the buffer; returns line. Past the end the buffer
 // keeps what it held.
 char* record_file_read(RecordFile& file, int16_t index);
 // Reads the record after the last one read or written; nullptr at the end
 // (no byte read; the buffer is unchanged).
 char* record_file_read_next(RecordFile& file);
-// Writes the whole buffer as record index. writer: 1 when the write failed
-// (a short write, as on a full disk, is a failure), else 0. zq-te: the bytes
-// written, or -1.
+// Writes the whole buffer as record index, in one positioned write, so a
+// record is never left half old and half new by a second call. writer: 1
+// when the write failed (a short write, as on a full disk, is a failure),
+// else 0. zq-te: the bytes written, or -1.
 int record_file_write(RecordFile& file, int16_t index);
+// The number of whole records in the file (a torn tail is no record); -1
+// when the size cannot be had.
+int32_t record_file_count(const RecordFile& file);
 void record_file_close(RecordFile& file);
 
 }  // namespace zesta

@@ -44,6 +44,8 @@ int finish_create(int fd, const std::string& host, bool truncate, bool counts_fo
     entry.fd = fd;
     entry.can_read = entry.can_write = true;
     entry.counts_for_fail = counts_for_fail;
+    const std::string::size_type slash = host.find_last_of('/');
+    entry.created_in = slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
     return dos_detail::handle_add(entry);
 }
 
@@ -90,6 +92,7 @@ int dos_create(const std::string& path) {
     if (dos_is_device(path)) return open_device(path);
     const std::string host = dos_host_path(path);
     if (!writable_target(host)) return -1;
+    if (dos_detail::io_fault_injected()) return -1;
     int fd = open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     return finish_create(fd, host, true, true);
 }
@@ -97,6 +100,7 @@ int dos_create(const std::string& path) {
 int dos_create_new(const std::string& path) {
     if (dos_is_device(path)) return open_device(path);
     const std::string host = dos_host_path(path);
+    if (dos_detail::io_fault_injected()) return -1;
     int fd = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     return finish_create(fd, host, false, true);
 }
@@ -109,6 +113,7 @@ int dos_create_unique(const std::string& folder, std::string& name_out) {
             return dos_detail::fail(dos_path_not_found);
         if (host_folder.back() != '/') host_folder += '/';
     }
+    if (dos_detail::io_fault_injected()) return -1;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string name = random_name();
         if (name_taken_ignoring_case(host_folder, name)) continue;
@@ -132,6 +137,7 @@ bool dos_delete(const std::string& path) {
     if (S_ISDIR(info.st_mode)) return dos_detail::fail_bool(dos_access_denied);
     if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR))
         return dos_detail::fail_bool(dos_access_denied);  // read-only, as DOS refuses
+    if (dos_detail::io_fault_injected()) return false;
     if (unlink(host.c_str()) != 0)
         return dos_detail::fail_bool(dos_detail::error_from_errno(errno, host));
     dos_detail::set_error(dos_ok);
@@ -147,6 +153,7 @@ bool dos_rename(const std::string& from, const std::string& to) {
         return dos_detail::fail_bool(dos_detail::error_from_errno(errno, host_from));
     if (stat(host_to.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return dos_detail::fail_bool(dos_access_denied);
+    if (dos_detail::io_fault_injected()) return false;
     // rename(2) replaces the target in one step: readers see the old file or the new one.
     if (rename(host_from.c_str(), host_to.c_str()) != 0)
         return dos_detail::fail_bool(dos_detail::error_from_errno(errno, host_to));

@@ -76,12 +76,23 @@ int dos_create_new(const std::string& path);  // fails with dos_file_exists
 int dos_create_unique(const std::string& folder, std::string& name_out);
 int dos_read(int handle, void* buffer, uint32_t count);         // bytes read or -1
 int dos_write(int handle, const void* buffer, uint32_t count);  // bytes written or -1
+// Writes count bytes at offset in one positioned write, leaving the handle's
+// position alone: bytes written (fewer on a full disk) or -1. Files only.
+int dos_write_at(int handle, int64_t offset, const void* buffer, uint32_t count);
+// Makes what was written through the handle durable (fsync); for a file this
+// handle created, its folder too, so the new name survives a crash. 0 or -1.
+int dos_commit(int handle);
 enum class SeekFrom { start, current, end };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position or -1
 int dos_close(int handle);  // 0 or -1 (a spooler that failed reports it here)
 // Closes every open handle in first..last.
 void dos_close_range(int first, int last);
 bool dos_is_device(const std::string& path);  // PRN, LPT1..LPT3
+
+// Whether DOS accepts c in a file name: not a control character, the blank,
+// or one of its separators and wildcards. A name made of such characters can
+// never be turned into a path by the translation above ("A\B").
+bool dos_name_character(unsigned char c);
 
 bool dos_delete(const std::string& path);
 bool dos_rename(const std::string& from, const std::string& to);  // replaces atomically

@@ -34,6 +34,9 @@ struct HandleEntry {
     // Writes through this handle count towards ZESTA_DEVICE_FAIL.
     bool counts_for_fail = false;
     int spooler_pid = -1;  // device handles: the print spooler reading the pipe
+    // Files this handle created: the host folder they were created in, which
+    // a commit makes durable too (the new name lives in the folder).
+    std::string created_in;
 };
 // Puts an open descriptor into the table; returns its handle, or closes the
 // descriptor (and reaps a spooler) and returns -1 with dos_too_many_open_files.
@@ -44,6 +47,11 @@ int handle_add(const HandleEntry& entry);
 bool device_open(HandleEntry& entry);
 // Closes the pipe and waits for the spooler; false when it failed.
 bool device_close(const HandleEntry& entry);
+
+// ZESTA_IO_FAIL / ZESTA_IO_KILL: called first by every call that changes a
+// file. Kills the process when it is the call ZESTA_IO_KILL names; true (with
+// dos_disk_full set) when this call must fail.
+bool io_fault_injected();
 
 }  // namespace pc::dos_detail
 

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -107,15 +109,24 @@ int dos_read(int handle, void* buffer, uint32_t count) {
     return static_cast<int>(total);
 }
 
-int dos_write(int handle, const void* buffer, uint32_t count) {
-    // A file-size limit must give a failed write (disk full), never kill us
-    // with the file half written.
+namespace {
+
+// A file-size limit must give a failed write (disk full), never kill us with
+// the file half written.
+void ignore_size_limit_signal() {
     static const bool size_limit_signal_ignored = signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
     (void)size_limit_signal_ignored;
+}
+
+}  // namespace
+
+int dos_write(int handle, const void* buffer, uint32_t count) {
+    ignore_size_limit_signal();
     dos_detail::HandleEntry entry;
     if (!lookup(handle, entry)) return dos_detail::fail(dos_invalid_handle);
     if (!entry.can_write) return dos_detail::fail(dos_access_denied);
     if (count > INT_MAX) count = INT_MAX;
+    if (entry.kind == dos_detail::HandleKind::file && dos_detail::io_fault_injected()) return -1;
     if (entry.counts_for_fail && injected_failure(count)) return dos_detail::fail(dos_write_fault);
     const auto* bytes = static_cast<const char*>(buffer);
     uint32_t total = 0;
@@ -138,6 +149,48 @@ int dos_write(int handle, const void* buffer, uint32_t count) {
     // A short write (disk full) reports the bytes that got through, as DOS does.
     if (total == 0 && count > 0) return -1;
     return static_cast<int>(total);
+}
+
+int dos_write_at(int handle, int64_t offset, const void* buffer, uint32_t count) {
+    ignore_size_limit_signal();
+    dos_detail::HandleEntry entry;
+    if (!lookup(handle, entry)) return dos_detail::fail(dos_invalid_handle);
+    if (!entry.can_write || entry.kind == dos_detail::HandleKind::device)
+        return dos_detail::fail(dos_access_denied);
+    if (offset < 0) return dos_detail::fail(dos_invalid_function);
+    if (count > INT_MAX) count = INT_MAX;
+    if (dos_detail::io_fault_injected()) return -1;
+    // One pwrite: a record of a shared file is replaced by one call, never
+    // pieced together from several.
+    ssize_t put = -1;
+    do {
+        put = pwrite(entry.fd, buffer, count, static_cast<off_t>(offset));
+    } while (put < 0 && errno == EINTR);
+    if (put < 0)
+        return dos_detail::fail(errno == EIO ? dos_write_fault
+                                             : dos_detail::error_from_errno(errno, ""));
+    dos_detail::set_error(put < static_cast<ssize_t>(count) ? dos_disk_full : dos_ok);
+    return static_cast<int>(put);
+}
+
+int dos_commit(int handle) {
+    dos_detail::HandleEntry entry;
+    if (!lookup(handle, entry)) return dos_detail::fail(dos_invalid_handle);
+    if (entry.kind == dos_detail::HandleKind::device) {
+        dos_detail::set_error(dos_ok);
+        return 0;  // what a device was given is gone already
+    }
+    if (dos_detail::io_fault_injected()) return -1;
+    if (fsync(entry.fd) != 0) return dos_detail::fail(dos_write_fault);
+    if (!entry.created_in.empty()) {
+        const int folder = open(entry.created_in.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) return dos_detail::fail(dos_write_fault);
+        const bool synced = fsync(folder) == 0;
+        close(folder);
+        if (!synced) return dos_detail::fail(dos_write_fault);
+    }
+    dos_detail::set_error(dos_ok);
+    return 0;
 }
 
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {
@@ -168,6 +221,11 @@ int dos_close(int handle) {
         entry = table[slot];
         in_use[slot] = false;
         table[slot] = dos_detail::HandleEntry{};
+    }
+    const bool changes_a_file = entry.kind == dos_detail::HandleKind::file && entry.can_write;
+    if (changes_a_file && dos_detail::io_fault_injected()) {
+        close(entry.fd);  // the handle is freed all the same
+        return -1;
     }
     if (entry.kind == dos_detail::HandleKind::device) {
         if (!dos_detail::device_close(entry)) return dos_detail::fail(dos_write_fault);

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
@@ -81,6 +82,13 @@ bool dos_is_device(const std::string& path) {
     if (!name.empty() && name.back() == ':') name.pop_back();       // "LPT1:"
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name == "PRN" || name == "LPT1" || name == "LPT2" || name == "LPT3";
+}
+
+bool dos_name_character(unsigned char c) {
+    if (c <= ' ' || c == 0x7F) return false;
+    for (char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+        if (c == static_cast<unsigned char>(refused)) return false;
+    return true;
 }
 
 namespace dos_detail {

@@ -9,16 +9,6 @@ namespace {
 
 constexpr std::size_t dos_name_max = 8;
 
-// Characters that DOS never stored in a file name: control characters, the
-// blank, and its separators and wildcards. Refusing them also keeps a Linux
-// name such as "A\B" from being turned into a path when it is deleted.
-bool dos_name_character(unsigned char c) {
-    if (c <= ' ' || c == 0x7F) return false;
-    for (char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
-        if (c == static_cast<unsigned char>(refused)) return false;
-    return true;
-}
-
 bool is_title_file(std::string_view name) {
     constexpr std::string_view title = "TITLE";
     if (name.size() != title.size()) return false;
@@ -33,7 +23,7 @@ bool is_candidate(std::string_view name, uint8_t attributes) {
     if (attributes != 0 && attributes != pc::attr_archive) return false;
     if (name.empty() || name.size() > dos_name_max) return false;
     for (char c : name)
-        if (!dos_name_character(static_cast<unsigned char>(c))) return false;
+        if (!pc::dos_name_character(static_cast<unsigned char>(c))) return false;
     return !is_title_file(name);
 }
 

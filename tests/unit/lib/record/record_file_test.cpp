@@ -6,6 +6,9 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
+#include <algorithm>
 
 #include "lib/flavor.h"
 #include "tests/unit/platform/dos/scratch_dir.h"
@@ -123,6 +126,46 @@ TEST_F(RecordFileTest, AShortWriteIsAFailure) {
     EXPECT_EQ(result, 1);
     record_file_close(file);
     EXPECT_EQ(contents(), "....FU");
+}
+
+TEST_F(RecordFileTest, CountIsOfWholeRecordsAndKeepsTheScanPosition) {
+    const std::vector<std::pair<std::size_t, int32_t>> cases = {{0, 0}, {3, 0}, {4, 1}, {11, 2}};
+    for (const auto& [size, whole] : cases) {
+        write(std::string(size, 'r'));
+        RecordFile file;
+        record_file_open(file, index_path, 4, RecordAccess::read_write);
+        EXPECT_EQ(file.last_read, static_cast<int>(std::min<std::size_t>(size, 4))) << size;
+        EXPECT_EQ(record_file_count(file), whole) << size;
+        EXPECT_EQ(record_file_read_next(file) != nullptr, size > 4) << size;
+        record_file_close(file);
+    }
+}
+
+TEST_F(RecordFileTest, AMissingFileIsReportedWhenAsked) {
+    char buffer[5] = "keep";
+    RecordFile file;
+    EXPECT_FALSE(record_file_open_existing(file, index_path, 4, RecordAccess::read_write, buffer));
+    EXPECT_EQ(file.handle, -1);
+    EXPECT_STREQ(buffer, "keep");
+    EXPECT_EQ(record_file_write(file, 0), 1);
+    EXPECT_EQ(record_file_count(file), -1);
+    write("abcd");
+    EXPECT_TRUE(record_file_open_existing(file, index_path, 4, RecordAccess::read_write, buffer));
+    EXPECT_STREQ(buffer, "abcd");
+    record_file_close(file);
+}
+
+// The write goes in one positioned call; the scan then goes on after it.
+TEST_F(RecordFileTest, ReadNextFollowsTheRecordWritten) {
+    write("aaaabbbbcccc");
+    RecordFile file;
+    record_file_open(file, index_path, 4, RecordAccess::read_write);
+    std::memcpy(file.buffer, "BBBB", 4);
+    EXPECT_EQ(record_file_write(file, 1), 0);
+    ASSERT_NE(record_file_read_next(file), nullptr);
+    EXPECT_EQ(std::string(file.buffer, 4), "cccc");
+    record_file_close(file);
+    EXPECT_EQ(contents(), "aaaaBBBBcccc");
 }
 
 }  // namespace
