@@ -80,8 +80,12 @@ class OutputWriter {
     int indent_;
 };
 
+// A print job is titled with the name line, so that a teacher can tell the
+// students' pages apart at a shared printer.
+std::string print_job_title() { return name_text.empty() ? "Zesta" : "Zesta: " + name_text; }
+
 int create_output(const std::string& path) {
-    if (pc::dos_is_device(path)) return pc::dos_open(path, pc::Access::write, pc::Share::deny_none);
+    if (pc::dos_is_device(path)) return pc::dos_open_printer(path, print_job_title());
     return pc::dos_create_new(path);
 }
 

@@ -17,15 +17,6 @@
 namespace pc {
 namespace {
 
-int open_device(const std::string&) {
-    dos_detail::HandleEntry entry;
-    entry.kind = dos_detail::HandleKind::device;
-    entry.can_write = true;
-    entry.counts_for_fail = true;
-    if (!dos_detail::device_open(entry)) return -1;
-    return dos_detail::handle_add(entry);
-}
-
 // A created file is open for reading and writing in compatibility mode.
 int finish_create(int fd, const std::string& host, bool truncate, bool counts_for_fail) {
     if (fd < 0) return dos_detail::fail(dos_detail::error_from_errno(errno, host));
@@ -89,7 +80,8 @@ std::string random_name() {
 }  // namespace
 
 int dos_create(const std::string& path) {
-    if (dos_is_device(path)) return open_device(path);
+    if (dos_is_device(path))
+        return dos_detail::device_open_handle(true, dos_detail::default_print_title);
     const std::string host = dos_host_path(path);
     if (!writable_target(host)) return -1;
     if (dos_detail::io_fault_injected()) return -1;
@@ -98,7 +90,8 @@ int dos_create(const std::string& path) {
 }
 
 int dos_create_new(const std::string& path) {
-    if (dos_is_device(path)) return open_device(path);
+    if (dos_is_device(path))
+        return dos_detail::device_open_handle(true, dos_detail::default_print_title);
     const std::string host = dos_host_path(path);
     if (dos_detail::io_fault_injected()) return -1;
     int fd = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);

@@ -84,6 +84,11 @@ int dos_write_at(int handle, int64_t offset, const void* buffer, uint32_t count)
 int dos_commit(int handle);
 enum class SeekFrom { start, current, end };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position or -1
+// Opens the printer device path ("PRN", "LPT1"..) for writing as one print
+// job titled job_title (lp -t, lpr -J: one argument, never a shell line).
+// dos_open and the creates open a device as a job titled "Zesta". A path that
+// names no device fails with dos_access_denied.
+int dos_open_printer(const std::string& path, const std::string& job_title);
 int dos_close(int handle);  // 0 or -1 (a spooler that failed reports it here)
 // Closes every open handle in first..last.
 void dos_close_range(int first, int last);

@@ -33,7 +33,8 @@ struct HandleEntry {
     bool can_write = false;
     // Writes through this handle count towards ZESTA_DEVICE_FAIL.
     bool counts_for_fail = false;
-    int spooler_pid = -1;  // device handles: the print spooler reading the pipe
+    int spooler_pid = -1;     // device handles: the print spooler reading the pipe
+    int spooler_errors = -1;  // device handles: a memory file holding its error output
     // Files this handle created: the host folder they were created in, which
     // a commit makes durable too (the new name lives in the folder).
     std::string created_in;
@@ -42,10 +43,13 @@ struct HandleEntry {
 // descriptor (and reaps a spooler) and returns -1 with dos_too_many_open_files.
 int handle_add(const HandleEntry& entry);
 
-// Opens a pipe to the print spooler; fills fd and spooler_pid, or returns
-// false with the error set.
-bool device_open(HandleEntry& entry);
-// Closes the pipe and waits for the spooler; false when it failed.
+// The title of a print job that nobody named.
+inline constexpr const char* default_print_title = "Zesta";
+// A handle on a printer device: a pipe to a print spooler started for one job
+// of that title. -1 with the error set when no spooler could be started.
+int device_open_handle(bool can_write, const std::string& job_title);
+// Closes the pipe, waits for the spooler and traces what it wrote on its
+// error output; false when it failed.
 bool device_close(const HandleEntry& entry);
 
 // ZESTA_IO_FAIL / ZESTA_IO_KILL: called first by every call that changes a

@@ -88,14 +88,8 @@ bool share_lock(int fd, int fd_mode, bool reading, bool writing, Share share) {
 int dos_open(const std::string& path, Access access, Share share) {
     const bool reading = access != Access::write;
     const bool writing = access != Access::read;
-    if (dos_is_device(path)) {
-        dos_detail::HandleEntry entry;
-        entry.kind = dos_detail::HandleKind::device;
-        entry.can_write = writing;
-        entry.counts_for_fail = true;
-        if (!dos_detail::device_open(entry)) return -1;
-        return dos_detail::handle_add(entry);
-    }
+    if (dos_is_device(path))
+        return dos_detail::device_open_handle(writing, dos_detail::default_print_title);
 
     const std::string host = dos_host_path(path);
     struct stat info {};

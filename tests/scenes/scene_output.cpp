@@ -1,8 +1,10 @@
 // Scenes of the shared record file and of the paragraph output:
 //   clearance PATH                  opens PATH read-write through the clearance
 //                                   wait, then shows "Opened."
-//   output FORMAT PATH TEXTFILE     shows the paragraph of TEXTFILE as the output
-//                                   screen wraps it and writes it to PATH
+//   output FORMAT PATH TEXTFILE [NAME]
+//                                   shows the paragraph of TEXTFILE as the output
+//                                   screen wraps it and writes it to PATH, with
+//                                   NAME (default "Ann Lee") as its name line
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +51,7 @@ void clearance(const std::vector<std::string>& args) {
 
 void output(const std::vector<std::string>& args) {
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: scenes output FORMAT PATH TEXTFILE\n");
+        std::fprintf(stderr, "usage: scenes output FORMAT PATH TEXTFILE [NAME]\n");
         std::exit(2);
     }
     start_screen();
@@ -67,7 +69,7 @@ void output(const std::vector<std::string>& args) {
 
     const WindowHandle out = window_open(table);
     window_add_text_list(table, out, paragraph.get());
-    output_set_name_text("Ann Lee");
+    output_set_name_text(args.size() > 3 ? args[3] : "Ann Lee");
     if (output_write_text(table, out, args[1], std::atoi(args[0].c_str())) == 0)
         show_message("Done.");
 }

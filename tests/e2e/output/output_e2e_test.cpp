@@ -135,6 +135,62 @@ TEST(OutputScene, PrinterTroubleIsReportedAndNeverTouchesAFileNamedPrn) {
     }
 }
 
+// A stand-in spooler records its arguments one a line: the job is titled with
+// the name line, which arrives as one argument however it is spelled, lp -t
+// when lp is there and lpr -J otherwise, and "Zesta" when there is no name.
+// What the spooler says on its error output goes to the trace.
+TEST(OutputScene, PrintJobsAreTitledWithTheNameLine) {
+    struct Case {
+        const char* spooler;
+        const char* name;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {"lp", "Ann Lee", "-t\nZesta: Ann Lee\n"},
+        {"lp", "Bo \"Bob\" O'Neil; $(touch pwned) `id` $HOME",
+         "-t\nZesta: Bo \"Bob\" O'Neil; $(touch pwned) `id` $HOME\n"},
+        {"lpr", "Ann Lee", "-J\nZesta: Ann Lee\n"},
+        {"lp", "", "-t\nZesta\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spooler) + " " + c.name);
+        e2e::TempDir dir;
+        mkdir(dir.file("bin").c_str(), 0755);
+        e2e::write_file(dir.file("bin/") + c.spooler,
+                        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > arguments\n"
+                        "exec /bin/cat > spooled\n");
+        chmod(dir.file("bin/").append(c.spooler).c_str(), 0755);
+        e2e::write_file(dir.file("para.txt"), paragraph);
+        e2e::Run run = e2e::scene_run(dir, {"output", "0", "LPT1", "para.txt", c.name}, "");
+        run.environment["PATH"] = dir.file("bin");
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 3) << result.err;
+        EXPECT_EQ(e2e::read_file(dir.file("arguments")), c.arguments);
+        EXPECT_FALSE(e2e::file_exists(dir.file("pwned")));
+        EXPECT_NE(e2e::read_file(dir.file("spooled")).find("whole town."), std::string::npos);
+        EXPECT_NE(result.trace.find("Done."), std::string::npos);
+    }
+}
+
+TEST(OutputScene, TheSpoolersErrorLineGoesToTheTrace) {
+    e2e::TempDir dir;
+    mkdir(dir.file("bin").c_str(), 0755);
+    e2e::write_file(dir.file("bin/lp"),
+                    "#!/bin/sh\n/bin/cat > /dev/null\n"
+                    "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+    chmod(dir.file("bin/lp").c_str(), 0755);
+    e2e::write_file(dir.file("para.txt"), paragraph);
+    e2e::Run run = e2e::scene_run(dir, {"output", "0", "PRN", "para.txt"}, "snap:box Space");
+    run.environment["PATH"] = dir.file("bin");
+    e2e::Result result = e2e::run(run);
+    EXPECT_EQ(result.status, 3) << result.err;
+    EXPECT_NE(result.trace.find("spooler \"lp: The printer or class does not exist.\"\n"),
+              std::string::npos)
+        << result.trace;
+    EXPECT_NE(e2e::read_file(dir.file("box.txt")).find("\"Error writing to device.\""),
+              std::string::npos);
+}
+
 // Holds a file as another station would: an exclusive lock on its own open.
 class Holder {
   public:
