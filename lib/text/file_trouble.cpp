@@ -1,6 +1,6 @@
 #include "lib/flavor.h"
-#include "lib/hooks.h"
 #include "lib/text/text_file.h"
+#include "platform/bios/bios.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
@@ -17,7 +17,9 @@ void file_trouble_exit(const std::string& name) {
         pc::console_write("Trouble with file " + name + ".\r\n");
         pc::console_write("\r\nPress a key to exit program.\r\n");
     }
-    read_key();
+    // The plain read, with no program hook: a Shift-F10 here must not reach
+    // the exit question, whose "yes" would end with status 0 after a failure.
+    pc::bios_read_and_drain();
     pc::dos_exit(1);
 }
 

@@ -135,6 +135,19 @@ TEST(Windows, AMissingClosingTextEndsWithTheFileTroubleMessage) {
     EXPECT_TRUE(has(result.trace, "exit 1\n")) << result.trace;
 }
 
+TEST(Windows, EveryKeyAtTheFileTroubleMessageEndsWithStatusOne) {
+    for (const char* flavour : {"", "te"}) {
+        SCOPED_TRACE(flavour);
+        e2e::TempDir dir;
+        e2e::Run run = e2e::scene_run(dir, {"file-trouble"}, "snap:trouble S-F10");
+        if (*flavour) run.arguments.push_back(flavour);
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_TRUE(has(snap(dir, "trouble"), "Trouble with file missing.thm.")) << result.err;
+        EXPECT_TRUE(has(result.trace, "exit 1\n")) << result.trace;
+    }
+}
+
 }  // namespace
 
 TEST(PointerMenu, EscOrEnterEndTheChoiceAsEachProgramHasIt) {

@@ -12,6 +12,7 @@
 #include "lib/hooks.h"
 #include "lib/lesson/data_directory.h"
 #include "lib/text/text_file.h"
+#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
@@ -62,10 +63,32 @@ void report_console() {
     std::fprintf(stderr, "console:\n%s", rows.c_str());
 }
 
-void expect_end_by_key() {
-    hooks().read_key = [] {
+// A keyboard that says on stderr when it is waited for, then gives Enter.
+// The trouble message reads the platform's keyboard, not the program's
+// read_key hook: a hook that ends the program (an exit question) never sees
+// its key.
+class KeyWaitBackend : public pc::Backend {
+  public:
+    const char* name() const override { return "key wait"; }
+    uint64_t now_ms() override { return now_; }
+    void wait_for_key() override {
         std::fprintf(stderr, "key wait\n");
-        return pc::KeyCode{13};
+        pc::bios_push_key(0x1C0D);
+    }
+    void wait_until(uint64_t deadline_ms, bool) override { now_ = deadline_ms; }
+    void poll_keys() override {}
+    void tone(unsigned) override {}
+    void prepare_exec() override {}
+
+  private:
+    uint64_t now_ = 0;
+};
+
+void expect_end_by_key() {
+    pc::backend_install(std::make_unique<KeyWaitBackend>());
+    hooks().read_key = []() -> pc::KeyCode {
+        std::fprintf(stderr, "hook\n");
+        std::_Exit(0);
     };
     pc::dos_at_exit(report_console);
 }
@@ -135,7 +158,7 @@ void load_missing_in_graphics_mode() {
     int mode = 0;
     bgi::initgraph(&driver, &mode, "");
     bgi::putpixel(639, 479, bgi::RED);
-    hooks().read_key = [] { return pc::KeyCode{13}; };
+    pc::backend_install(std::make_unique<KeyWaitBackend>());
     pc::dos_at_exit([] {
         std::fprintf(stderr, "corner %u mode %d\n%s", bgi::getpixel(639, 479),
                      static_cast<int>(pc::video_mode()), pc::console_graphics_block().c_str());
@@ -169,11 +192,7 @@ TEST_F(TextLoad, CodeNotFoundEndsWithoutAKeyWait) {
     write("bad.thm", std::string("KW\x01\x00\x00\x00\xFF", 7));
     EXPECT_EXIT(
         {
-            hooks().read_key = []() -> pc::KeyCode {
-                std::fprintf(stderr, "key wait\n");
-                std::_Exit(7);
-            };
-            pc::dos_at_exit(report_console);
+            expect_end_by_key();
             text_file_load("bad.thm");
         },
         ::testing::ExitedWithCode(1), "^console:\ncode not found\n");
