@@ -40,6 +40,8 @@ void record_file_open(RecordFile& file, const std::string& path, int16_t record_
 
 bool record_file_open_existing(RecordFile& file, const std::string& path, int16_t record_size,
                                RecordAccess access, char* buffer) {
+    // A record of no bytes (or fewer) has no buffer to read into.
+    if (record_size < 1) file_trouble_exit(path);
     pc::FindData found;
     if (!pc::dos_find_first(path, 0, found)) return false;
     file.record_size = record_size;

@@ -25,15 +25,16 @@ struct RecordFile {
 
 enum class RecordAccess { read_only, read_write };
 
-// Opens path (a file that must exist: otherwise the file-trouble exit) and
-// reads record 0. read_only shares the file with everyone; read_write holds
+// Opens path (a file that must exist, with a record_size of 1 or more:
+// otherwise the file-trouble exit) and reads record 0. read_only shares the file with everyone; read_write holds
 // it alone, waiting for clearance while anyone else has it open. buffer may
 // be nullptr: one of record_size bytes and a spare NUL is then allocated
 // (a caller's own buffer wants that spare byte too).
 void record_file_open(RecordFile& file, const std::string& path, int16_t record_size,
                       RecordAccess access, char* buffer = nullptr);
 // As record_file_open, but a missing file is reported (false, nothing opened,
-// the buffer untouched) instead of ending the program.
+// the buffer untouched) instead of ending the program. A record_size below 1
+// still ends it.
 bool record_file_open_existing(RecordFile& file, const std::string& path, int16_t record_size,
                                RecordAccess access, char* buffer = nullptr);
 // Reads record index into the buffer; returns line. Past the end the buffer

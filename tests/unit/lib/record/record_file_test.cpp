@@ -11,7 +11,8 @@
 #include <algorithm>
 
 #include "lib/flavor.h"
-#include "tests/unit/platform/dos/scratch_dir.h"
+#include "platform/bios/bios.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace zesta {
 namespace {
@@ -166,6 +167,27 @@ TEST_F(RecordFileTest, ReadNextFollowsTheRecordWritten) {
     EXPECT_EQ(std::string(file.buffer, 4), "cccc");
     record_file_close(file);
     EXPECT_EQ(contents(), "aaaaBBBBcccc");
+}
+
+// A record size below 1 would leave no buffer to read into: the open ends
+// the program as for a file it cannot use, before it reads a byte.
+TEST_F(RecordFileTest, AnImpossibleRecordSizeEndsWithTheFileTrouble) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write("abcd");
+    for (const int16_t size : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
+        SCOPED_TRACE(size);
+        EXPECT_EXIT(
+            {
+                pc::bios_push_key(0x1C0D);
+                RecordFile file;
+                record_file_open(file, index_path, size, RecordAccess::read_only);
+            },
+            ::testing::ExitedWithCode(1), "");
+    }
+    RecordFile file;
+    record_file_open(file, index_path, 32767, RecordAccess::read_only);
+    EXPECT_STREQ(file.line, "abcd");
+    record_file_close(file);
 }
 
 }  // namespace
