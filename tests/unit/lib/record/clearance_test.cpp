@@ -4,7 +4,6 @@
 // when the other holder lets go.
 #include "lib/record/clearance.h"
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/dos/dos.h"
 #include "platform/video/video.h"
 #include "tests/unit/lib/window/screen_fixture.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace zesta {
 namespace {
@@ -49,18 +49,11 @@ class HolderClock : public pc::Backend {
 };
 
 struct Clearance : ScreenTest {
-    std::filesystem::path path;
+    ScratchFolder folder;
+    std::string path = folder.file("INDEX");
     void SetUp() override {
         ScreenTest::SetUp();
-        path = std::filesystem::temp_directory_path() /
-               ("zesta-clearance-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::ofstream(path, std::ios::binary) << std::string(8, 'r');
-    }
-    void TearDown() override {
-        std::filesystem::remove(path);
-        ScreenTest::TearDown();
     }
 };
 
@@ -68,14 +61,14 @@ TEST_F(Clearance, WaitsInHalfSecondsWhileHeldAndGoesOnWhenReleased) {
     const WindowHandle title = window_open(table);
     window_add_text_copy(table, title, "Student sign-in");
     window_show(table, title, 1, 5, 1, 15, 0);
-    const int holder = pc::dos_open(path.string(), pc::Access::read_write, pc::Share::deny_all);
+    const int holder = pc::dos_open(path, pc::Access::read_write, pc::Share::deny_all);
     ASSERT_GE(holder, 0);
     auto clock = std::make_unique<HolderClock>(holder, 4);
     HolderClock& record = *clock;
     pc::backend_install(std::move(clock));
 
     RecordFile file;
-    record_file_open(file, path.string(), 8, RecordAccess::read_write);
+    record_file_open(file, path, 8, RecordAccess::read_write);
     ASSERT_GE(file.handle, 0);
     EXPECT_EQ(std::string(file.buffer, 8), std::string(8, 'r'));
     // The try after the wait in which the holder let go succeeds.
@@ -102,7 +95,7 @@ TEST_F(Clearance, AFreeFileOpensWithoutWaiting) {
     HolderClock& record = *clock;
     pc::backend_install(std::move(clock));
     RecordFile file;
-    record_file_open(file, path.string(), 8, RecordAccess::read_write);
+    record_file_open(file, path, 8, RecordAccess::read_write);
     EXPECT_TRUE(record.waits.empty());
     EXPECT_EQ(table.window_count(), 0);
     record_file_close(file);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "lib/window/window.h"
 #include "platform/dos/dos.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace zesta {
 namespace {
@@ -24,12 +24,7 @@ class OutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fixed_now);
-        folder = std::filesystem::temp_directory_path() /
-                 ("zesta-output-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        path = (folder / "PARA.TXT").string();
+        path = folder.file("PARA.TXT");
         // The paragraph as the output screen's wrap leaves it: NUL-separated
         // lines (a run of NULs where the wrap took blanks out), NUL, LF.
         paragraph = line1 + '\0' + line2 + std::string(2, '\0') + line3 + '\0' + '\n';
@@ -40,14 +35,13 @@ class OutputTest : public ::testing::Test {
     }
     void TearDown() override {
         window_table_destroy(table);
-        std::filesystem::remove_all(folder);
     }
     std::string contents() {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path folder;
+    ScratchFolder folder;
     std::string path, paragraph;
     WindowTable table;
     WindowHandle handle = 0;

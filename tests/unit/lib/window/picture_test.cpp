@@ -2,34 +2,22 @@
 // art's colours and placement, and a missing name.
 #include "lib/picture/picture.h"
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/graph/graph.h"
 #include "tests/unit/lib/window/screen_fixture.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace zesta {
 namespace {
 
 struct PictureScreen : ScreenTest {
-    std::filesystem::path folder;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("zesta-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        ScreenTest::TearDown();
-    }
+    ScratchFolder folder;
     std::string art_file(const std::string& name, const std::string& bytes) {
-        std::filesystem::path path = folder / name;
+        const std::string path = folder.file(name);
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return path;
     }
 };
 
@@ -91,7 +79,7 @@ TEST_F(PictureScreen, AFileIsReadNoFurtherThanTheBuffer) {
 }
 
 TEST_F(PictureScreen, AMissingNameDrawsNothing) {
-    Picture none = picture_load(5, 5, (folder / "nothing.def").string());
+    Picture none = picture_load(5, 5, folder.file("nothing.def"));
     EXPECT_EQ(none.width, 0);
     EXPECT_EQ(none.height, 0);
     EXPECT_FALSE(none.image);

@@ -17,7 +17,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/bios/bios.h"
 #include "platform/dos/dos.h"
-#include "tests/unit/platform/dos/scratch_dir.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace {
 
