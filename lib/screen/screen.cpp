@@ -86,6 +86,8 @@ ScreenContext* program_screen() { return the_screen; }
 
 void screen_setup(ScreenContext& screen) {
     screen = ScreenContext{};
+    // Before the first file: a program with no screen to use ends here.
+    pc::backend_start();
     if (flavor().program == Program::writer) {
         int handle = pc::dos_open("title", pc::Access::read, pc::Share::deny_none);
         screen.first_handle = static_cast<int16_t>(handle);

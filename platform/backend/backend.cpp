@@ -1,6 +1,7 @@
 // Backend selection: ZESTA_DISPLAY names the backend; without it a window is
 // used when a display server is there, the terminal when a text tool asks for
-// it and runs in one, and the headless backend otherwise. Also the close key
+// it and runs in one, the headless backend when a key script is given, and
+// otherwise the program ends with a message. Also the close key
 // and the trace file, which every backend shares.
 #include "platform/backend/backend.h"
 
@@ -39,6 +40,16 @@ std::unique_ptr<Backend> window_or_exit() {
     return window;
 }
 
+// Ends at once, before any end-of-program handler could ask for a backend.
+[[noreturn]] void no_display_exit() {
+    std::fputs(
+        "No display: start Zesta in a desktop session, in a terminal (for the text tools), or "
+        "set ZESTA_DISPLAY=headless with a key script.\n",
+        stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 std::unique_ptr<Backend> choose_backend() {
     const char* display = std::getenv("ZESTA_DISPLAY");
     if (display != nullptr && *display != '\0') {
@@ -57,6 +68,10 @@ std::unique_ptr<Backend> choose_backend() {
     if (terminal_preferred && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
         if (auto terminal = make_terminal_backend()) return terminal;
     if (environment_set("DISPLAY") || environment_set("WAYLAND_DISPLAY")) return window_or_exit();
+    // Headless without being asked is for test runs, which give a key script.
+    // Someone who started the program by hand (over ssh, say) would otherwise
+    // see it end at once with "key script ended".
+    if (!environment_set("ZESTA_KEYS")) no_display_exit();
     return make_headless_backend();
 }
 
@@ -68,6 +83,8 @@ Backend& backend() {
 }
 
 void backend_prefer_terminal() { terminal_preferred = true; }
+
+void backend_start() { backend(); }
 
 void backend_install(std::unique_ptr<Backend> replacement) {
     delete in_use;

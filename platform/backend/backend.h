@@ -39,6 +39,10 @@ Backend& backend();
 // The text tools call this before anything else: with no ZESTA_DISPLAY set and
 // a terminal on stdin/stdout, the terminal backend is chosen.
 void backend_prefer_terminal();
+// Chooses and starts the backend now. Programs call it before they touch any
+// file: one that has neither a display, a terminal (text tools) nor a key
+// script then ends with a message and status 1.
+void backend_start();
 // Puts a backend of the caller's in place of the current one (tests, the
 // scenes host); the old one is destroyed.
 void backend_install(std::unique_ptr<Backend> replacement);

@@ -5,6 +5,7 @@
 
 int main() {
     pc::backend_prefer_terminal();
+    pc::backend_start();
     pc::backend_set_close_key(0x011B);  // closing the window is Esc: nothing is deleted
     pc::dos_exit(zesta::cleanup_run());
 }

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     pc::backend_prefer_terminal();
+    pc::backend_start();
     pc::backend_set_close_key(0x3920);  // closing the window is any key: it goes on and ends
     zesta::flavor_set(zesta::flavor_for(zesta::Program::writer));  // writer's trouble message
     std::vector<std::string> arguments(argv + 1, argv + argc);

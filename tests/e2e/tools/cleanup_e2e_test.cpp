@@ -158,4 +158,46 @@ TEST(Cleanup, EmptyFolderSaysSoAndIsDone) {
     EXPECT_TRUE(e2e::file_exists(dir.file("LESSON.THM")));
 }
 
+// Started by hand with no display server and no terminal: one line on
+// stderr and status 1 before any file is touched. With a key script, or with
+// ZESTA_DISPLAY=headless, the headless backend runs as for the tests.
+TEST(Cleanup, WithoutADisplayItStartsOnlyForAKeyScript) {
+    const std::string no_display =
+        "No display: start Zesta in a desktop session, in a terminal (for the text tools), or "
+        "set ZESTA_DISPLAY=headless with a key script.\n";
+    struct Case {
+        const char* display;
+        const char* keys;
+        int status;
+        const char* err;
+        bool files_kept;
+    };
+    const Case cases[] = {
+        {"", "", 1, no_display.c_str(), true},
+        {"", "Space Space", 0, "", false},
+        {"headless", "", 3, "key script ended\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.display) + " / " + c.keys);
+        e2e::TempDir dir;
+        make_files(dir, {"K3J9QZ0A"});
+        e2e::Run run;
+        run.program = e2e::built("tools/cleanup/cleanup");
+        run.folder = dir.path;
+        run.keys = c.keys;
+        run.environment = {{"ZESTA_DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}};
+        auto result = e2e::run(run);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(e2e::file_exists(dir.file("K3J9QZ0A")), c.files_kept);
+    }
+    // A graphics program ends the same way, before its screen is set up.
+    e2e::TempDir dir;
+    e2e::Run run = e2e::scene_run(dir, {"message"}, "");
+    run.environment = {{"ZESTA_DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    auto result = e2e::run(run);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, no_display);
+}
+
 }  // namespace

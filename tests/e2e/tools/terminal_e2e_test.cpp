@@ -194,7 +194,8 @@ TEST(ToolsInTerminal, WpdemoLeavesNoPictureOnTerminalsWithoutAnAlternateScreen) 
 }
 
 // A terminal that cannot place the cursor is not drawn on: the tool runs as
-// with no terminal at all (headless, which without a key script ends at once).
+// with no terminal at all, and with no display and no key script either it
+// ends at once with status 1.
 TEST(ToolsInTerminal, WpdemoDoesNotDrawOnADumbTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     e2e::TempDir terminal;
@@ -203,7 +204,7 @@ TEST(ToolsInTerminal, WpdemoDoesNotDrawOnADumbTerminal) {
         terminal.path,
         "TERM=dumb " + shell_quoted(e2e::built("tools/wpdemo/wpdemo")) + " 2>/dev/null");
     ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.wait_for_exit(), 3);
+    EXPECT_EQ(session.wait_for_exit(), 1);
     EXPECT_EQ(joined(session.capture()), joined(std::vector<std::string>(25)));
 }
 
