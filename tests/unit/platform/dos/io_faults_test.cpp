@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "tests/unit/platform/dos/scratch_dir.h"
+#include "tests/unit/support/scratch_dir.h"
 
 namespace {
 
