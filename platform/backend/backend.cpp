@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/backend/factories.h"
+#include "platform/bios/bios.h"
 
 namespace pc {
 
@@ -25,6 +26,7 @@ Backend* in_use = nullptr;
 
 bool terminal_preferred = false;
 uint16_t close_key = 0x5D00;  // Shift-F10 until the program says otherwise
+bool close_requested = false;
 
 bool environment_set(const char* name) {
     const char* value = std::getenv(name);
@@ -93,6 +95,17 @@ void backend_install(std::unique_ptr<Backend> replacement) {
 
 void backend_set_close_key(uint16_t bios_word) { close_key = bios_word; }
 uint16_t backend_close_key() { return close_key; }
+
+void backend_request_close() {
+    close_requested = true;
+    bios_push_key(close_key);
+}
+
+bool backend_take_close_request() {
+    const bool requested = close_requested;
+    close_requested = false;
+    return requested;
+}
 
 // Opened and closed for each line: the file stays whole when the program is
 // replaced by another (exec) or ends abruptly, and no descriptor leaks into a

@@ -51,6 +51,11 @@ void backend_install(std::unique_ptr<Backend> replacement);
 // the user closes it (writer, zq-te: Shift-F10; cleanup: Esc; wpdemo: any key).
 void backend_set_close_key(uint16_t bios_word);
 uint16_t backend_close_key();
+// The user closed the window: pushes the close key and marks it as a close
+// request, so that a program can tell it from the same key typed.
+void backend_request_close();
+// Whether a close request is pending; forgets it.
+bool backend_take_close_request();
 
 // Appends one line to the ZESTA_TRACE file, when that is set.
 void trace_line(const std::string& line);

@@ -125,7 +125,7 @@ class SdlBackend : public Backend, private ScriptClock {
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                bios_push_key(backend_close_key());
+                backend_request_close();
                 break;
             case SDL_KEYDOWN:
                 key_pressed(event.key.keysym);

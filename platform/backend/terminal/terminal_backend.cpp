@@ -204,7 +204,7 @@ class TerminalBackend final : public Backend {
             // so the program gets its close key and ends as it would then.
             if (timeout_ms < 0 && errno != EINTR) {
                 input_lost_ = true;
-                bios_push_key(backend_close_key());
+                backend_request_close();
             }
             return false;
         }

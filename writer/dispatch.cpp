@@ -1,0 +1,66 @@
+#include "writer/dispatch.h"
+
+#include <array>
+
+#include "writer/sections/frame.h"
+
+namespace zesta {
+namespace {
+
+struct Entry {
+    Keyword keyword;
+    Section section;
+};
+
+// In the order of the Keyword enumeration, which the table's check below
+// holds it to.
+constexpr std::array<Entry, keyword_count + 1> sections{{
+    {Keyword::title, section_title},
+    {Keyword::sections, section_sections},
+    {Keyword::sample_paragraph, section_sample_paragraph},
+    {Keyword::show_screens, section_stand_in},
+    {Keyword::choose_from, section_stand_in},
+    {Keyword::response_after_choice, section_stand_in},
+    {Keyword::next_response_after_choice, section_nothing},
+    {Keyword::pre_box_title, section_stand_in},
+    {Keyword::pre, section_stand_in},
+    {Keyword::select_write, section_stand_in},
+    {Keyword::write_topic, section_stand_in},
+    {Keyword::write, section_stand_in},
+    {Keyword::loop, section_nothing},
+    {Keyword::goto_loop, section_goto_loop},
+    {Keyword::theme, section_stand_in},
+    {Keyword::complete, section_stand_in},
+    {Keyword::pick_inst, section_stand_in},
+    {Keyword::pick, section_stand_in},
+    {Keyword::pick_all, section_stand_in},
+    {Keyword::write_conclusion, section_stand_in},
+    {Keyword::show_paragraph, section_stand_in},
+    {Keyword::edit_paragraph, section_stand_in},
+    {Keyword::clear_paragraph, section_stand_in},
+    {Keyword::print_save, section_stand_in},
+    {Keyword::end, section_end},
+    {Keyword::heading, section_heading},
+}};
+
+constexpr bool table_in_keyword_order() {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (static_cast<std::size_t>(sections[i].keyword) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(table_in_keyword_order(), "one entry per keyword, in keyword order");
+
+}  // namespace
+
+Section section_for(Keyword keyword) {
+    const auto index = static_cast<std::size_t>(keyword);
+    return index < sections.size() ? sections[index].section : section_stand_in;
+}
+
+SectionEnd section_stand_in(Lesson& lesson, const CommandLine& command) {
+    return section_end(lesson, command);
+}
+
+}  // namespace zesta

@@ -1,0 +1,133 @@
+#pragma once
+// LessonState: writer's one lesson-wide record of the student's texts,
+// counters, flags and long-lived windows. It lives for the whole run. Its
+// texts are fixed byte arrays because the work file stores them byte for
+// byte; the counters of the resume block are what a resume restores before
+// the lesson replays to the saved step.
+//
+// Lesson: what every part of the engine and every section works with, the
+// state and the screen it draws on.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "lib/editbox/editbox.h"
+#include "lib/lists/lesson_lists.h"
+#include "lib/text/text_file.h"
+#include "lib/window/window.h"
+#include "platform/bios/bios.h"
+
+namespace zesta {
+
+constexpr int answer_size = 83;
+constexpr int save_name_size = 83;
+constexpr int completion_buffer_size = 247;
+constexpr int16_t first_highlight_colour = 3;
+
+// The counters a save writes at the head of the work file (ten 16-bit
+// values in this order); zero in a new lesson. On resume line_count becomes
+// the replay target; select_count and list_step_count stay here as the
+// replay limits of the select-write step and the pre-writing list editor.
+struct ResumeBlock {
+    int16_t line_count = 0;
+    int16_t theme_index = 0;
+    int16_t selected_item = 0;
+    int16_t select_count = 0;
+    int16_t draft_count = 0;
+    int16_t notepad_cursor = 0;
+    int16_t list_step_count = 0;
+    int16_t draft_highlight = 0;
+    int16_t notepad_count = 0;
+    int16_t text_saved = 0;
+};
+
+// The handles of the long-lived windows; 0 = none. A close forgets every
+// handle at or above the one closed (lesson_close_from), so a freed handle
+// that a later window reuses is never taken for the old window.
+struct LessonWindows {
+    WindowHandle f1_label = 0;
+    WindowHandle save_exit_label = 0;
+    WindowHandle sections_list = 0;
+    WindowHandle title = 0;    // the lesson title; after a praise, the praise window
+    WindowHandle message = 0;  // the latest message
+    WindowHandle help = 0;     // the latest help text (shown on F1 only)
+    WindowHandle topic_label = 0;       // " F2 Topic "
+    WindowHandle topic_box = 0;         // "Topic Chosen"
+    WindowHandle prewriting_label = 0;  // " F3 Pre-Writing "
+    WindowHandle prewriting_frame = 0;
+    WindowHandle prewriting_box = 0;
+    WindowHandle f3_box = 0;
+    WindowHandle writing_label = 0;  // " F4 Writing "
+    WindowHandle wait = 0;           // the flashing WAIT column of a resume
+};
+
+struct LessonState {
+    // The student's texts (the lists and draft count are the library's
+    // record, which the list views read).
+    std::array<char, answer_size> answer{};
+    LessonLists lists;
+    std::array<char, save_name_size> save_name{};
+    std::array<char, completion_buffer_size> completion_buffer{};
+
+    // Counters.
+    int16_t line_count = 0;
+    int16_t theme_index = 0;
+    int16_t selected_item = 0;
+    int16_t select_count = 0;
+    int16_t notepad_count = 0;
+    int16_t list_step_count = 0;
+    int16_t notepad_cursor = 0;
+    int16_t draft_highlight = 0;
+    int16_t text_saved = 0;
+    int16_t required_entries = 0;
+    int16_t current_entry = 0;  // where the pre-writing list editor starts
+    ResumeBlock resume;
+
+    // The editor's settings, installed for the whole run, so that the
+    // editor, the key prompt and read_key read one value. Writer's fields
+    // there: replay_target (0 = normal, else the line count at which the
+    // replay ends), list_editing, overlay_open, topic_window,
+    // prewriting_window and insert_mode.
+    EditBoxSettings editor;
+    pc::KeyCode replay_key = pc::key_enter;  // what read_key returns during replay
+
+    // Flags and message bookkeeping.
+    bool saving_disabled = false;  // set at sign-in when the student index cannot be written
+    int16_t record_number = -1;   // the student's index record; -1 = none
+    bool message_pending = false;
+    int16_t no_wait_count = 0;
+    int16_t message_rows = 0;
+    int16_t highlight_colour = first_highlight_colour;
+    bool organizing = false;
+    bool heading_seen = false;
+    bool writing_ended = false;  // until the closing "goto loop"
+    bool writing_over = false;   // set by the loop's closing steps, for the rest of the run
+
+    // Texts of the run.
+    std::string current_help;      // the latest help text, formatted
+    std::string lesson_title;      // from "title"
+    bool has_lesson_title = false;
+    int16_t section_count = 0;
+    std::string prewriting_title;  // the pre-writing box's title, also the F3 box's
+    std::string entry_help;        // the help of the free list's entry boxes
+
+    // Files: the lesson script (with its cursor, `line`), the chosen theme,
+    // and the two start-up files kept for the run.
+    TextFile script;
+    TextFile theme;
+    TextFile title_file;
+    TextFile printer_config;
+    std::string data_directory;
+
+    LessonWindows windows;
+};
+
+struct ScreenContext;
+
+struct Lesson {
+    LessonState& state;
+    WindowTable& table;
+    ScreenContext& screen;
+};
+
+}  // namespace zesta
