@@ -45,8 +45,7 @@ constexpr std::array<Entry, keyword_count + 1> sections{{
 
 constexpr bool table_in_keyword_order() {
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (static_cast<std::size_t>(sections[i].keyword) != i)
-            return false;
+        if (static_cast<std::size_t>(sections[i].keyword) != i) return false;
     }
     return true;
 }

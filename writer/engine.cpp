@@ -74,8 +74,8 @@ void replay_check(Lesson& lesson) {
     if (!replaying(lesson)) return;
     const ReplayStep step = replay_step(state.line_count, state.editor.replay_target);
     const WindowHandle wait = state.windows.wait;
-    const bool wait_shown = wait > 0 && lesson.table.window(wait) != nullptr &&
-                            lesson.table.window(wait)->on_screen();
+    const bool wait_shown =
+        wait > 0 && lesson.table.window(wait) != nullptr && lesson.table.window(wait)->on_screen();
     if (wait_shown) window_redraw_marked(lesson.table, wait, "", step.wait_colour, false);
     if (!step.ends) return;
     if (wait_shown) window_erase(lesson.table, wait);

@@ -48,9 +48,9 @@ struct LessonWindows {
     WindowHandle f1_label = 0;
     WindowHandle save_exit_label = 0;
     WindowHandle sections_list = 0;
-    WindowHandle title = 0;    // the lesson title; after a praise, the praise window
-    WindowHandle message = 0;  // the latest message
-    WindowHandle help = 0;     // the latest help text (shown on F1 only)
+    WindowHandle title = 0;             // the lesson title; after a praise, the praise window
+    WindowHandle message = 0;           // the latest message
+    WindowHandle help = 0;              // the latest help text (shown on F1 only)
     WindowHandle topic_label = 0;       // " F2 Topic "
     WindowHandle topic_box = 0;         // "Topic Chosen"
     WindowHandle prewriting_label = 0;  // " F3 Pre-Writing "
@@ -93,7 +93,7 @@ struct LessonState {
 
     // Flags and message bookkeeping.
     bool saving_disabled = false;  // set at sign-in when the student index cannot be written
-    int16_t record_number = -1;   // the student's index record; -1 = none
+    int16_t record_number = -1;    // the student's index record; -1 = none
     bool message_pending = false;
     int16_t no_wait_count = 0;
     int16_t message_rows = 0;
@@ -104,8 +104,8 @@ struct LessonState {
     bool writing_over = false;   // set by the loop's closing steps, for the rest of the run
 
     // Texts of the run.
-    std::string current_help;      // the latest help text, formatted
-    std::string lesson_title;      // from "title"
+    std::string current_help;  // the latest help text, formatted
+    std::string lesson_title;  // from "title"
     bool has_lesson_title = false;
     int16_t section_count = 0;
     std::string prewriting_title;  // the pre-writing box's title, also the F3 box's

@@ -22,11 +22,11 @@ constexpr int message_wait_ticks_per_row = 100;
 constexpr int help_wait_ticks_per_row = 25;
 
 constexpr std::array<std::string_view, 28> reward_pictures{
-    "APPLE.DEF",  "BLOWFISH.DEF", "BUTTERFL.DEF", "CHICK.DEF",   "CROWN.DEF",   "DRUM.DEF",
-    "FLOWER.DEF", "GINGERM.DEF",  "HAT.DEF",      "ICECREAM.DEF", "KEY.DEF",    "KITTEN.DEF",
-    "LIGHT.DEF",  "MIXER.DEF",    "NEST.DEF",     "OWL.DEF",     "PALM.DEF",    "PUP.DEF",
-    "PUMPKIN.DEF", "RAINBOW.DEF", "SHIP.DEF",     "SNOWMAN.DEF", "TRAILER.DEF", "TRUMPET.DEF",
-    "TULIP.DEF",  "SHIP.DEF",     "STRAWBE.DEF",  "WATMELON.DEF",
+    "APPLE.DEF",   "BLOWFISH.DEF", "BUTTERFL.DEF", "CHICK.DEF",    "CROWN.DEF",   "DRUM.DEF",
+    "FLOWER.DEF",  "GINGERM.DEF",  "HAT.DEF",      "ICECREAM.DEF", "KEY.DEF",     "KITTEN.DEF",
+    "LIGHT.DEF",   "MIXER.DEF",    "NEST.DEF",     "OWL.DEF",      "PALM.DEF",    "PUP.DEF",
+    "PUMPKIN.DEF", "RAINBOW.DEF",  "SHIP.DEF",     "SNOWMAN.DEF",  "TRAILER.DEF", "TRUMPET.DEF",
+    "TULIP.DEF",   "SHIP.DEF",     "STRAWBE.DEF",  "WATMELON.DEF",
 };
 
 struct PraiseWindow {
@@ -146,8 +146,9 @@ void lesson_fkey_wait(Lesson& lesson) {
 std::string_view random_picture(int r) {
     const int count = static_cast<int>(reward_pictures.size());
     const int index = count * r / 32768;
-    return reward_pictures[static_cast<std::size_t>(index < 0 ? 0 : index >= count ? count - 1
-                                                                                    : index)];
+    return reward_pictures[static_cast<std::size_t>(index < 0        ? 0
+                                                    : index >= count ? count - 1
+                                                                     : index)];
 }
 
 void lesson_praise(Lesson& lesson, Praise praise) {

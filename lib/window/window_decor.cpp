@@ -1,5 +1,7 @@
 // The frames of a box, and the redraws of a shown window: marked line,
 // hatching, pattern fill, shaded row, placed picture.
+#include <algorithm>
+
 #include "lib/picture/picture.h"
 #include "lib/screen/screen.h"
 #include "lib/window/window_draw.h"
@@ -86,7 +88,11 @@ void window_redraw_marked(WindowTable& table, WindowHandle handle, std::string_v
         bgi::setcolor((window->text_colour - 8) & 15);  // the dark variant
     }
     window_draw_lines(table, *window, window->x1, window->x2, y, block, false, marker, colour);
-    window->has_marked = !marker.empty();
+    // The dump tells of a mark only where a line got the bar.
+    window->has_marked = !marker.empty() && std::any_of(window->lines.begin(), window->lines.end(),
+                                                        [marker](const TextLine& line) {
+                                                            return line.view() == marker;
+                                                        });
     window->marked_text = std::string(marker);
     window->marked_colour = static_cast<int16_t>(colour);
     window->redrawn = marker.empty();
@@ -126,8 +132,8 @@ void window_shade_row(WindowTable& table, int y) {
     bgi::setcolor(window->background ^ 8);
     // Worked out in fractions, as the highlight bar's right end is, so the
     // dots end with the bar.
-    const int right = static_cast<int>(static_cast<float>(window->x2 - window->x1) -
-                                       2 * table.cell_width);
+    const int right =
+        static_cast<int>(static_cast<float>(window->x2 - window->x1) - 2 * table.cell_width);
     int shift = 0;
     for (int i = y + 1; static_cast<float>(i) < static_cast<float>(y) + table.cell_height; ++i) {
         bgi::line(shift % 8, i, right, i);

@@ -63,7 +63,8 @@ std::unique_ptr<Backend> choose_backend() {
             std::fprintf(stderr, "ZESTA_DISPLAY=terminal: no terminal to use\n");
             std::exit(2);
         }
-        std::fprintf(stderr, "ZESTA_DISPLAY: unknown display \"%s\" (use sdl, headless or terminal)\n",
+        std::fprintf(stderr,
+                     "ZESTA_DISPLAY: unknown display \"%s\" (use sdl, headless or terminal)\n",
                      display);
         std::exit(2);
     }

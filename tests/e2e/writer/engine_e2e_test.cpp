@@ -1,0 +1,104 @@
+// The start-up and the lesson engine seen from outside: writer run headless
+// on copies of the demo lesson and on small scripts of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/writer/writer_run.h"
+
+namespace {
+
+using e2e::has;
+using e2e::WriterLesson;
+
+// A lesson with a title and a Sections list of two names, then the lines.
+std::vector<std::string> small_script(std::vector<std::string> body) {
+    std::vector<std::string> script{"//title",    "A Small Lesson", "", "//sections",
+                                    "First Part", "Second Part",    ""};
+    script.insert(script.end(), body.begin(), body.end());
+    return script;
+}
+
+TEST(WriterStartUp, TheFirstWaitShowsTheLabelsSectionsTitleAndWelcome) {
+    WriterLesson lesson;
+    auto result = lesson.run("Space snap:a");
+    EXPECT_EQ(result.status(), 3) << result.run.err;  // the script ends at the first wait
+    const std::string dump = result.snap("a");
+    EXPECT_TRUE(has(dump, "  \"    F1 Help \"\n  frame raised\n  picture question.def\n")) << dump;
+    EXPECT_TRUE(has(dump,
+                    "  title \"Sections\"\n  \"Getting Started\"\n  \"Choosing a Topic\"\n"
+                    "  \"Collecting Ideas\"\n  \"Topic Sentence\"\n  \"Body Sentences\"\n"
+                    "  \"Closing Sentence\"\n  \"Organizing\"\n  \"Finishing Up\"\n"
+                    "  marked \"Getting Started\" colour 4\n"))
+        << dump;
+    EXPECT_TRUE(has(dump, "  \"Writing a Paragraph\"\n")) << dump;
+    EXPECT_TRUE(has(dump, "bg=4 fg=15\n  \"Welcome to Zesta! Today you are going\"\n")) << dump;
+    EXPECT_FALSE(has(dump, "Save & Exit")) << dump;
+    EXPECT_EQ(result.step_lines(), (std::vector<int>{1, 4, 14, 16, 17, 18, 19}));
+}
+
+TEST(WriterStartUp, AMissingFileEndsWithTheTroubleMessage) {
+    for (const std::string name : {"PRINTER.CFG", "title", "PARAGRAF.LSN", "DIRECTOR.CFG"}) {
+        WriterLesson lesson;
+        lesson.remove(name);
+        auto result = lesson.run("Space Space");
+        EXPECT_EQ(result.status(), 1) << name;
+        EXPECT_TRUE(has(result.trace(), "console \"Trouble with file " + name + ".")) << name;
+    }
+}
+
+TEST(WriterEngine, HelpOnF1AtAMessageWaitAndTheWaitGoesOn) {
+    WriterLesson lesson;
+    // The glove, the welcome; then line 19's message waits with line 20's help.
+    auto result = lesson.run("Space Space F1 snap:help Space snap:back");
+    const std::string help = result.snap("help");
+    EXPECT_TRUE(has(help, "bg=0 fg=12\n  \"A paragraph has three parts")) << help;
+    const std::string back = result.snap("back");
+    EXPECT_FALSE(has(back, "A paragraph has three parts")) << back;
+    EXPECT_TRUE(has(back, "A paragraph is a group")) << back;
+}
+
+TEST(WriterEngine, ShiftF10AtAMessageWaitKeepsTheMessage) {
+    WriterLesson lesson;
+    auto result = lesson.run("Space S-F10 snap:after");
+    EXPECT_TRUE(has(result.snap("after"), "Welcome to Zesta!")) << result.snap("after");
+    EXPECT_FALSE(has(result.trace(), "beep")) << result.trace();
+    EXPECT_FALSE(has(result.snap("after"), "Are you sure")) << result.snap("after");
+}
+
+TEST(WriterEngine, TwoEmptyLinesAfterAMessageWaitOnce) {
+    WriterLesson lesson;
+    lesson.write_script(small_script({"//First Part", "One", "", "", "Two", "", "//end"}));
+    auto result = lesson.run("Space Space snap:two Space");
+    EXPECT_TRUE(has(result.snap("two"), "\"Two\"")) << result.snap("two");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_TRUE(has(result.trace(), "exit 0\n"));
+}
+
+TEST(WriterEngine, AHeadingOutsideTheSectionsMarksNothingButRaisesTheColour) {
+    WriterLesson lesson;
+    lesson.write_script(small_script({"//Somewhere Else", "Hello", "", "//end"}));
+    auto result = lesson.run("Space snap:a Space");
+    const std::string dump = result.snap("a");
+    EXPECT_FALSE(has(dump, "marked")) << dump;
+    EXPECT_TRUE(has(dump, "bg=4 fg=15\n  \"Hello\"\n")) << dump;
+    EXPECT_EQ(result.status(), 0);
+}
+
+TEST(WriterEngine, GotoLoopWithoutASelectionGoesOn) {
+    WriterLesson lesson;
+    lesson.write_script({"//goto loop", "//loop", "Hello", "//goto loop", "", "//end"});
+    auto result = lesson.run("Space Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.step_lines(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(WriterEngine, TheDemoLessonEndsAtItsFirstSectionStillToBeBuilt) {
+    WriterLesson lesson;
+    auto result = lesson.run("Space Space Space Space Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.step_lines().back(), 27);
+}
+
+}  // namespace
