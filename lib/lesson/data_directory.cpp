@@ -2,17 +2,10 @@
 
 #include <string_view>
 
+#include "platform/dos/dos.h"
+
 namespace zesta {
 namespace {
-
-bool equal_any_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // Leading backslashes are dropped, a piece that would take the directory past
 // the limit is left out, and each piece ends in one backslash. An empty piece
@@ -30,8 +23,8 @@ void append_piece(std::string& directory, std::string_view piece) {
 std::string data_directory_from_line(const char* line, const EnvironmentLookup& environment) {
     std::string directory;
     std::string_view text(line != nullptr ? line : "");
-    if (equal_any_case(text, "CURRENT")) return directory;
-    if (equal_any_case(text, "ENVIRONMENT")) {
+    if (pc::dos_equal_ignoring_case(text, "CURRENT")) return directory;
+    if (pc::dos_equal_ignoring_case(text, "ENVIRONMENT")) {
         for (const char* name : {"HV", "G", "D"}) {
             const char* value = environment ? environment(name) : nullptr;
             if (value != nullptr) append_piece(directory, value);

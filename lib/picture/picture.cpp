@@ -1,7 +1,6 @@
 #include "lib/picture/picture.h"
 
 #include <array>
-#include <cctype>
 
 #include "art/picture_data.h"
 #include "lib/flavor.h"
@@ -15,15 +14,6 @@ constexpr unsigned char ctrl_z = 26;
 
 // Files are read here; it is only used during a load.
 std::array<unsigned char, picture_buffer_size> picture_buffer;
-
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string_view read_file(std::string_view name) {
     int handle = pc::dos_open(std::string(name), pc::Access::read, pc::Share::deny_none);
@@ -50,7 +40,7 @@ std::string_view picture_builtin(std::string_view name) {
     const BuiltinPicture* table = editor ? theme_editor_picture_table : writer_picture_table;
     const int count = editor ? theme_editor_picture_count : writer_picture_count;
     for (int i = 0; i < count; ++i) {
-        if (!same_name(name, table[i].name)) continue;
+        if (!pc::dos_equal_ignoring_case(name, table[i].name)) continue;
         std::size_t size =
             table[i].size < picture_buffer_size ? table[i].size : picture_buffer_size;
         return std::string_view(reinterpret_cast<const char*>(table[i].data), size);

@@ -9,6 +9,7 @@
 // Errors are DOS error numbers, kept per call in dos_last_error().
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pc {
@@ -98,6 +99,9 @@ bool dos_is_device(const std::string& path);  // PRN, LPT1..LPT3
 // or one of its separators and wildcards. A name made of such characters can
 // never be turned into a path by the translation above ("A\B").
 bool dos_name_character(unsigned char c);
+// Names compared as DOS compares them: A to Z match their small letters,
+// every other byte only itself, whatever the host's locale says.
+bool dos_equal_ignoring_case(std::string_view a, std::string_view b);
 
 bool dos_delete(const std::string& path);
 bool dos_rename(const std::string& from, const std::string& to);  // replaces atomically

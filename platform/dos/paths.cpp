@@ -91,6 +91,16 @@ bool dos_name_character(unsigned char c) {
     return true;
 }
 
+bool dos_equal_ignoring_case(std::string_view a, std::string_view b) {
+    const auto small = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (small(a[i]) != small(b[i])) return false;
+    return true;
+}
+
 namespace dos_detail {
 
 std::string base_name(const std::string& host_path) {

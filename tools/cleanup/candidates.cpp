@@ -1,21 +1,11 @@
 #include "tools/cleanup/candidates.h"
 
-#include <cctype>
-
 #include "platform/dos/dos.h"
 
 namespace zesta {
 namespace {
 
 constexpr std::size_t dos_name_max = 8;
-
-bool is_title_file(std::string_view name) {
-    constexpr std::string_view title = "TITLE";
-    if (name.size() != title.size()) return false;
-    for (std::size_t i = 0; i < title.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(name[i])) != title[i]) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -24,7 +14,7 @@ bool is_candidate(std::string_view name, uint8_t attributes) {
     if (name.empty() || name.size() > dos_name_max) return false;
     for (char c : name)
         if (!pc::dos_name_character(static_cast<unsigned char>(c))) return false;
-    return !is_title_file(name);
+    return !pc::dos_equal_ignoring_case(name, "TITLE");
 }
 
 ListPosition list_advance(ListPosition pos) {

@@ -117,7 +117,7 @@ TEST_F(IoFaults, DevicesAndUnsetOrBadSettingsDoNotCount) {
     EXPECT_EQ(pc::dos_write(printer, "x", 1), 1);
     EXPECT_EQ(pc::dos_commit(printer), 0);
     EXPECT_EQ(pc::dos_close(printer), 0);
-    const int file = pc::dos_create("OUT");  // call 1
+    const int file = pc::dos_create("OUT");      // call 1
     EXPECT_EQ(pc::dos_write(file, "x", 1), -1);  // call 2
     pc::dos_close(file);
     setenv("PATH", old_path.c_str(), 1);
