@@ -1,0 +1,45 @@
+#pragma once
+// The launcher's command line:
+//   zesta [writer|zq-te|cleanup|classview|wpdemo [FILE]|kwpack ...] [--lesson DIR]
+// Pure: it reads words and the folder they were typed in, and touches no file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zesta::launcher {
+
+// How a program of the set is started.
+enum class Arguments {
+    none,       // writer, zq-te, cleanup, classview: no words of their own
+    one_file,   // wpdemo [FILE]: the file is found from the folder it was typed in
+    passed_on,  // kwpack: its words as typed, run in the folder they were typed in
+};
+struct ProgramKind {
+    const char* name;
+    Arguments arguments;
+    bool in_lesson;  // started in the lesson folder
+};
+// The programs in the order the usage lists them; the first is the default.
+const std::vector<ProgramKind>& program_kinds();
+
+struct Launch {
+    const ProgramKind* program = nullptr;
+    std::optional<std::filesystem::path> lesson;  // --lesson DIR, made absolute
+    std::vector<std::string> arguments;           // what the program gets
+};
+struct Parsed {
+    Launch launch;
+    bool help = false;  // --help: print the usage, status 0
+    std::string error;  // a line for stderr (status 2) when the words make no sense
+};
+
+// typed_in is the folder the user was in: a relative FILE or DIR is taken
+// from there, since the program itself starts in the lesson folder.
+Parsed parse_command_line(const std::vector<std::string>& words,
+                          const std::filesystem::path& typed_in);
+
+// The usage text, one program a line.
+std::string usage();
+
+}  // namespace zesta::launcher

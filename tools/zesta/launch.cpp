@@ -1,0 +1,57 @@
+#include "tools/zesta/launch.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/process/process.h"
+#include "tools/zesta/lesson_folder.h"
+
+namespace zesta::launcher {
+namespace fs = std::filesystem;
+namespace {
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "zesta: %s\n", line.c_str());
+    return 1;
+}
+
+bool is_program(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return !error && fs::is_regular_file(status) &&
+           (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+fs::path program_path(const Layout& layout, const std::string& name) {
+    const auto found = layout.programs.find(name);
+    return found == layout.programs.end() ? fs::path() : found->second;
+}
+
+}  // namespace
+
+int launch(const Launch& launch, const Layout& layout, const fs::path& typed_in) {
+    const std::string name = launch.program->name;
+    const fs::path path = program_path(layout, name);
+    if (path.empty()) return fail(name + " does not exist in this version of Zesta");
+    if (!is_program(path))
+        return fail(name + " is not built or not installed: \"" + path.string() + "\" is missing");
+
+    if (launch.program->in_lesson) {
+        std::string error, warning;
+        const fs::path folder = lesson_folder_choose(launch.lesson, typed_in, error);
+        if (folder.empty()) return fail(error);
+        const LessonPlaces places{layout.demo_lesson, program_path(layout, "wpdemo")};
+        if (!lesson_folder_prepare(folder, launch.lesson.has_value(), places, error, warning))
+            return fail(error);
+        if (!warning.empty()) std::fprintf(stderr, "zesta: %s\n", warning.c_str());
+        std::error_code failure;
+        fs::current_path(folder, failure);
+        if (failure) return fail("cannot go to \"" + folder.string() + "\": " + failure.message());
+    }
+
+    std::vector<std::string> words = {path.string()};
+    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
+    return fail("cannot start \"" + path.string() + "\": " + pc::process_replace(path, words));
+}
+
+}  // namespace zesta::launcher

@@ -1,0 +1,120 @@
+#include "tools/zesta/lesson_folder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "lib/text/text_file.h"
+#include "platform/dos/dos.h"
+
+namespace zesta::launcher {
+namespace fs = std::filesystem;
+namespace {
+
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// A name of the lesson found the way the programs find it: exactly, else
+// ignoring case ("TITLE" does for "title").
+fs::path lesson_file(const fs::path& folder, const std::string& name) {
+    return pc::dos_host_path((folder / name).string());
+}
+
+bool is_empty_folder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_empty(folder, error) && !error;
+}
+
+bool copy_demo(const fs::path& demo, const fs::path& folder, std::string& error) {
+    std::error_code failure;
+    if (!fs::is_directory(demo, failure)) {
+        error = "the demo lesson " + quoted(demo) + " is missing, so " + quoted(folder) +
+                " cannot be made from it";
+        return false;
+    }
+    fs::create_directories(folder, failure);
+    if (!failure)
+        fs::copy(demo, folder, fs::copy_options::recursive | fs::copy_options::skip_existing,
+                 failure);
+    if (failure) {
+        error = "cannot copy the demo lesson into " + quoted(folder) + ": " + failure.message();
+        return false;
+    }
+    return true;
+}
+
+// wp.cfg with the path of the stand-in word processor, CR LF ended as the
+// lesson's other files. It is written beside and renamed into place, so a
+// failure leaves the old one whole.
+void write_wp_cfg(const fs::path& folder, const fs::path& wpdemo, std::string& warning) {
+    const fs::path temporary = folder / ".wp.cfg.new";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << wpdemo.string() << "\r\n";
+    out.close();
+    std::error_code failure;
+    if (out) fs::rename(temporary, lesson_file(folder, "wp.cfg"), failure);
+    if (!out || failure) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        warning = "cannot write wp.cfg in " + quoted(folder) + " to name " + quoted(wpdemo) +
+                  ": the word processor is started as it names it";
+    }
+}
+
+}  // namespace
+
+fs::path lesson_folder_choose(const std::optional<fs::path>& named, const fs::path& typed_in,
+                              std::string& error) {
+    if (named) return *named;
+    const char* variable = std::getenv("ZESTA_LESSON_DIR");
+    if (variable != nullptr && *variable != '\0') {
+        const fs::path folder(variable);
+        return folder.is_absolute() ? folder : (typed_in / folder).lexically_normal();
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        error = "HOME is not set: name the lesson folder with --lesson DIR";
+        return {};
+    }
+    return fs::path(home) / ".zesta" / "lesson";
+}
+
+bool wp_cfg_names_a_program(const fs::path& folder) {
+    std::ifstream in(lesson_file(folder, "wp.cfg"), std::ios::binary);
+    if (!in) return false;
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    TextFile text;
+    if (text_file_from_bytes(text, bytes.data(), bytes.size()) != TextLoadStatus::ok) return false;
+    if (text.text == nullptr) return false;
+    std::string program = text.text;  // the first line: up to its CR, now a NUL
+    program = program.substr(0, program.find('\n'));
+    if (program.empty()) return false;
+    // writer starts it from the lesson folder, where a relative name is found.
+    fs::path path = pc::dos_host_path(program);  // a drive letter and backslashes are its own
+    if (path.is_relative()) path = pc::dos_host_path((folder / "").string() + program);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return !error && fs::is_regular_file(status) &&
+           (status.permissions() & (fs::perms::owner_exec | fs::perms::group_exec |
+                                    fs::perms::others_exec)) != fs::perms::none;
+}
+
+bool lesson_folder_prepare(const fs::path& folder, bool named, const LessonPlaces& places,
+                           std::string& error, std::string& warning) {
+    std::error_code failure;
+    if (named && !fs::is_directory(folder, failure)) {
+        error = "the lesson folder " + quoted(folder) + " does not exist";
+        return false;
+    }
+    if ((!named || is_empty_folder(folder)) && !copy_demo(places.demo_lesson, folder, error))
+        return false;
+    if (!fs::exists(lesson_file(folder, "title"), failure)) {
+        error = quoted(folder) + " is not a lesson folder: it has no \"title\" file";
+        return false;
+    }
+    if (!places.wpdemo.empty() && !wp_cfg_names_a_program(folder))
+        write_wp_cfg(folder, places.wpdemo, warning);
+    return true;
+}
+
+}  // namespace zesta::launcher
