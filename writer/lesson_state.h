@@ -16,30 +16,13 @@
 #include "lib/text/text_file.h"
 #include "lib/window/window.h"
 #include "platform/bios/bios.h"
+#include "writer/progress/student.h"
+#include "writer/progress/work_file.h"
 
 namespace zesta {
 
-constexpr int answer_size = 83;
-constexpr int save_name_size = 83;
 constexpr int completion_buffer_size = 247;
 constexpr int16_t first_highlight_colour = 3;
-
-// The counters a save writes at the head of the work file (ten 16-bit
-// values in this order); zero in a new lesson. On resume line_count becomes
-// the replay target; select_count and list_step_count stay here as the
-// replay limits of the select-write step and the pre-writing list editor.
-struct ResumeBlock {
-    int16_t line_count = 0;
-    int16_t theme_index = 0;
-    int16_t selected_item = 0;
-    int16_t select_count = 0;
-    int16_t draft_count = 0;
-    int16_t notepad_cursor = 0;
-    int16_t list_step_count = 0;
-    int16_t draft_highlight = 0;
-    int16_t notepad_count = 0;
-    int16_t text_saved = 0;
-};
 
 // The handles of the long-lived windows; 0 = none. A close forgets every
 // handle at or above the one closed (lesson_close_from), so a freed handle
@@ -81,6 +64,10 @@ struct LessonState {
     int16_t text_saved = 0;
     int16_t required_entries = 0;
     int16_t current_entry = 0;  // where the pre-writing list editor starts
+    // The counters a save writes at the head of the work file; zero in a new
+    // lesson. On resume line_count becomes the replay target; select_count
+    // and list_step_count stay here as the replay limits of the select-write
+    // step and the pre-writing list editor.
     ResumeBlock resume;
 
     // The editor's settings, installed for the whole run, so that the
@@ -93,7 +80,7 @@ struct LessonState {
 
     // Flags and message bookkeeping.
     bool saving_disabled = false;  // set at sign-in when the student index cannot be written
-    int16_t record_number = -1;    // the student's index record; -1 = none
+    SignedInStudent student;
     bool message_pending = false;
     int16_t no_wait_count = 0;
     int16_t message_rows = 0;

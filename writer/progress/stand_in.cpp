@@ -7,7 +7,7 @@ namespace zesta {
 
 void sign_in(Lesson& lesson) {
     lesson.state.saving_disabled = true;
-    lesson.state.record_number = -1;
+    lesson.state.student.record_number = -1;
 }
 
 void exit_question(Lesson& lesson) {
