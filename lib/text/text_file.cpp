@@ -54,21 +54,59 @@ void split_lines(TextFile& file) {
     }
 }
 
+// Files saved by editors that end lines with LF alone read as their CR LF
+// copies: every LF that no CR comes before gets one. The limit holds for
+// the text as it is then.
+size_t lone_line_feeds(const char* text, size_t length) {
+    size_t count = 0;
+    for (size_t i = 0; i < length; ++i) count += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+    return count;
+}
+
+TextLoadStatus with_carriage_returns(TextFile& file) {
+    const size_t lone = lone_line_feeds(file.text, file.length);
+    if (lone == 0) return TextLoadStatus::ok;
+    if (file.length + lone > text_file_max_length) return TextLoadStatus::damaged;
+    TextFile widened;
+    if (!allocate_text(widened, static_cast<uint32_t>(file.length + lone)))
+        return TextLoadStatus::out_of_memory;
+    char* out = widened.text;
+    for (uint32_t i = 0; i < file.length; ++i) {
+        const char c = file.text[i];
+        if (c == '\n' && (i == 0 || file.text[i - 1] != '\r')) *out++ = '\r';
+        *out++ = c;
+    }
+    file = std::move(widened);
+    return TextLoadStatus::ok;
+}
+
+// The UTF-8 byte-order mark some editors write at the start of a plain file.
+constexpr uint8_t byte_order_mark[] = {0xEF, 0xBB, 0xBF};
+
+size_t byte_order_mark_length(const uint8_t* data, size_t size) {
+    return size >= sizeof byte_order_mark &&
+                   std::memcmp(data, byte_order_mark, sizeof byte_order_mark) == 0
+               ? sizeof byte_order_mark
+               : 0;
+}
+
+TextLoadStatus copy_plain(TextFile& file, const uint8_t* data, size_t size) {
+    const size_t skipped = byte_order_mark_length(data, size);
+    data += skipped;
+    size -= skipped;
+    if (size > text_file_max_length) return TextLoadStatus::damaged;
+    if (!allocate_text(file, static_cast<uint32_t>(size))) return TextLoadStatus::out_of_memory;
+    if (size != 0) std::memcpy(file.text, data, size);
+    return TextLoadStatus::ok;
+}
+
 }  // namespace
 
 TextLoadStatus text_file_from_bytes(TextFile& file, const uint8_t* data, size_t size) {
     text_file_free(file);
-    TextLoadStatus status;
-    if (packed_magic(data, size)) {
-        status = unpack_into(file, data, size);
-    } else if (size > text_file_max_length) {
-        status = TextLoadStatus::damaged;
-    } else if (!allocate_text(file, static_cast<uint32_t>(size))) {
-        status = TextLoadStatus::out_of_memory;
-    } else {
-        if (size != 0) std::memcpy(file.text, data, size);
-        status = TextLoadStatus::ok;
-    }
+    TextLoadStatus status =
+        packed_magic(data, size) ? unpack_into(file, data, size) : copy_plain(file, data, size);
+    if (status == TextLoadStatus::ok) status = with_carriage_returns(file);
     if (status != TextLoadStatus::ok) {
         text_file_free(file);
         return status;

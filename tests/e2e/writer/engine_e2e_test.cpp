@@ -101,4 +101,18 @@ TEST(WriterEngine, TheDemoLessonEndsAtItsFirstSectionStillToBeBuilt) {
     EXPECT_EQ(result.step_lines().back(), 27);
 }
 
+TEST(WriterStartUp, LfLineEndsReadAsCrLf) {
+    WriterLesson crlf, lf;
+    for (const std::string name : {"title", "PARAGRAF.LSN", "DIRECTOR.CFG", "PRINTER.CFG",
+                                   "wp.cfg", "food.thm", "friend.thm", "games.thm"})
+        lf.write_lines(name, lf.lines(name), true);
+    const std::string keys = "Space snap:a Space Space snap:b Space Space Space Space Space Space";
+    auto expected = crlf.run(keys);
+    auto result = lf.run(keys);
+    EXPECT_EQ(result.snap("a"), expected.snap("a"));
+    EXPECT_EQ(result.snap("b"), expected.snap("b"));
+    EXPECT_EQ(result.steps(), expected.steps());
+    EXPECT_EQ(result.status(), expected.status());
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "lib/text/pack.h"
 #include "tests/unit/lib/text/text_of.h"
 
 namespace zesta {
@@ -98,6 +101,75 @@ TEST(TextFile, PlainTextOverTheLimitIsDamaged) {
     EXPECT_EQ(text_file_from_bytes(file, big.data(), big.size()), TextLoadStatus::damaged);
     EXPECT_EQ(text_file_from_bytes(file, big.data(), big.size() - 1), TextLoadStatus::ok);
     EXPECT_EQ(file.length, text_file_max_length);
+}
+
+TEST(TextFile, LoneLineFeedsGetTheLimitAfterTheirCarriageReturns) {
+    // Each LF costs one byte more: a text that fits only with LF ends is damaged.
+    std::string bytes(text_file_max_length - 1, 'x');
+    bytes[10] = '\n';
+    TextFile file;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    EXPECT_EQ(text_file_from_bytes(file, data, bytes.size()), TextLoadStatus::ok);
+    bytes[20] = '\n';
+    EXPECT_EQ(text_file_from_bytes(file, data, bytes.size()), TextLoadStatus::damaged);
+}
+
+std::string lesson_file(const std::string& name) {
+    std::ifstream in(std::string(ZESTA_SOURCE_DIR) + "/lessons/demo/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string packed(const std::string& text) {
+    PackResult result = pack_text(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    EXPECT_EQ(result.status, PackStatus::ok);
+    return std::string(result.file.begin(), result.file.end());
+}
+
+// The same file with every line end LF alone, or every second one.
+std::string with_line_ends(const std::string& crlf, bool every_one) {
+    std::string out;
+    bool drop = true;
+    for (std::size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') {
+            if (drop) continue;
+            if (!every_one) drop = !drop;
+        }
+        if (crlf[i] == '\n' && !every_one) drop = !drop;
+        out += crlf[i];
+    }
+    return out;
+}
+
+TEST(TextFile, LfAndMixedLineEndsReadAsTheirCrLfCopies) {
+    for (const std::string name :
+         {"DIRECTOR.CFG", "PRINTER.CFG", "wp.cfg", "title", "PARAGRAF.LSN", "food.thm"}) {
+        const std::string crlf = lesson_file(name);
+        ASSERT_NE(crlf.find("\r\n"), std::string::npos) << name;
+        TextFile reference = text_of(crlf);
+        const std::vector<std::string> expected = text_lines(reference);
+        for (const std::string& variant :
+             {with_line_ends(crlf, true), with_line_ends(crlf, false), "\xEF\xBB\xBF" + crlf}) {
+            EXPECT_NE(variant, crlf);
+            TextFile plain = text_of(variant);
+            EXPECT_EQ(text_lines(plain), expected) << name;
+            if (variant[0] == '\xEF') continue;  // the mark is no 7-bit text to pack
+            TextFile unpacked = text_of(packed(variant));
+            EXPECT_EQ(text_lines(unpacked), expected) << name;
+        }
+    }
+}
+
+TEST(TextFile, CrOnlyStaysOneLineAndAMarkIsSkippedOnlyAtTheStart) {
+    TextFile cr_only = text_of("one\rtwo\r");
+    EXPECT_EQ(text_lines(cr_only), (std::vector<std::string>{"one"}));
+    TextFile later = text_of(
+        "a\r\n\xEF\xBB\xBF"
+        "b");
+    EXPECT_EQ(text_lines(later), (std::vector<std::string>{"a",
+                                                           "\xEF\xBB\xBF"
+                                                           "b"}));
 }
 
 }  // namespace

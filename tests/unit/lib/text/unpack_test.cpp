@@ -128,7 +128,11 @@ void expect_round_trip(const std::string& text) {
     TextFile file;
     ASSERT_EQ(text_file_from_bytes(file, result.file.data(), result.file.size()),
               TextLoadStatus::ok);
-    ASSERT_EQ(file.length, text.size());
+    // Each LF without a CR before it reads as CR LF.
+    std::size_t lone_line_feeds = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lone_line_feeds += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+    ASSERT_EQ(file.length, text.size() + lone_line_feeds);
 }
 
 TEST(Pack, RoundTripsRandomTexts) {
