@@ -13,7 +13,6 @@
 #include "lib/lesson/theme_reading.h"
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
-#include "writer/sections/overlays.h"
 
 namespace zesta {
 namespace {
@@ -130,10 +129,10 @@ void lesson_fkey_wait(Lesson& lesson) {
                 lesson_show_help(lesson);
                 break;
             case pc::key_f2:
-                topic_view(lesson);
+                if (hooks().topic_view) hooks().topic_view();
                 break;
             case pc::key_f3:
-                f3_action(lesson);
+                if (hooks().f3_action) hooks().f3_action();
                 break;
             case pc::key_space:
                 return;

@@ -15,9 +15,11 @@ namespace zesta {
 namespace {
 
 TEST(RandomPicture, TheValueSpreadsOverTheTwentyEightNames) {
-    const std::vector<std::pair<int, std::string>> cases{
-        {0, "APPLE.DEF"}, {1170, "APPLE.DEF"}, {1171, "BLOWFISH.DEF"},
-        {16384, "NEST.DEF"}, {32767, "WATMELON.DEF"}};
+    const std::vector<std::pair<int, std::string>> cases{{0, "APPLE.DEF"},
+                                                         {1170, "APPLE.DEF"},
+                                                         {1171, "BLOWFISH.DEF"},
+                                                         {16384, "NEST.DEF"},
+                                                         {32767, "WATMELON.DEF"}};
     for (const auto& [r, name] : cases) EXPECT_EQ(random_picture(r), name) << r;
 }
 
