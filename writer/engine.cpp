@@ -7,6 +7,9 @@
 
 #include "lib/window/window_draw.h"
 #include "platform/backend/backend.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "platform/graph/graph.h"
 #include "writer/dispatch.h"
 
 namespace zesta {
@@ -81,6 +84,13 @@ void replay_check(Lesson& lesson) {
     if (wait_shown) window_erase(lesson.table, wait);
     state.editor.replay_target = 0;
     pc::trace_line("replay end " + std::to_string(state.line_count));
+}
+
+void lesson_stop(const std::string& text) {
+    bgi::cleardevice();
+    pc::console_write(text);
+    pc::bios_read_and_drain();
+    pc::dos_exit(1);
 }
 
 int16_t next_highlight_colour(int16_t colour) {

@@ -86,6 +86,11 @@ std::string lesson_format(const Lesson& lesson, const char* text, bool for_messa
 // A text line's template filled: the message form of lesson_format.
 std::string lesson_message_text(const Lesson& lesson, const char* text);
 
+// Ends writer with status 1 over a lesson it cannot run ("No *.thm
+// files!"): the cleared screen shows the text until a key is pressed. The
+// key is read straight from the keyboard, so Shift-F10 asks nothing.
+[[noreturn]] void lesson_stop(const std::string& text);
+
 // The highlight colour after one more heading: 3 -> 4 -> 5 -> 6 -> 4 ...
 int16_t next_highlight_colour(int16_t colour);
 

@@ -54,6 +54,13 @@ TEST_F(LessonTest, ClosingTheWindowEndsWriterWhenNothingCanBeSaved) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(LessonTest, ALessonThatCannotRunStopsAfterAKey) {
+    hooks().exit_question = [] { std::_Exit(9); };  // the key must not ask
+    play("S-F10");
+    EXPECT_EXIT(lesson_stop("No *.thm files!"), ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(has(trace(), "console \"No *.thm files!\"\nexit 1\n")) << trace();
+}
+
 TEST_F(LessonTest, MessagesAfterNoWaitStandTogetherAtTheNextWait) {
     state.no_wait_count = 3;
     load_script({"One", "Two", "Three", "Four", "", "Five", "", "//end"});
