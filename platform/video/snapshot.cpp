@@ -11,27 +11,30 @@
 
 namespace pc {
 
-namespace {
-
-bool write_png(const std::string& path, const uint32_t* argb, int width, int height) {
+bool video_write_png(const std::string& path, const uint32_t* argb, int width, int height,
+                     PngAlpha alpha) {
+    const int channels = alpha == PngAlpha::keep ? 4 : 3;
     FILE* file = std::fopen(path.c_str(), "wbe");
     if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     // volatile: set after setjmp and read after a possible longjmp.
     volatile bool written = false;
-    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    std::vector<png_byte> row(static_cast<size_t>(width) * channels);
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, width, height, 8,
+                     alpha == PngAlpha::keep ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const uint32_t pixel = argb[y * width + x];
-                row[x * 3] = static_cast<png_byte>(pixel >> 16);
-                row[x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
-                row[x * 3 + 2] = static_cast<png_byte>(pixel);
+                png_byte* out = &row[static_cast<size_t>(x) * channels];
+                out[0] = static_cast<png_byte>(pixel >> 16);
+                out[1] = static_cast<png_byte>(pixel >> 8);
+                out[2] = static_cast<png_byte>(pixel);
+                if (channels == 4) out[3] = static_cast<png_byte>(pixel >> 24);
             }
             png_write_row(png, row.data());
         }
@@ -41,6 +44,8 @@ bool write_png(const std::string& path, const uint32_t* argb, int width, int hei
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return std::fclose(file) == 0 && written;
 }
+
+namespace {
 
 std::string screen_dump() {
     if (video_mode() == VideoMode::text) return console_text_dump();
@@ -67,7 +72,7 @@ void video_snapshot(const std::string& dir, const std::string& name) {
     std::vector<uint32_t> picture(static_cast<size_t>(fb_width) * fb_height);
     int width = 0, height = 0;
     video_render_rgba(picture.data(), width, height);
-    if (!write_png(base + ".png", picture.data(), width, height))
+    if (!video_write_png(base + ".png", picture.data(), width, height, PngAlpha::drop))
         std::fprintf(stderr, "cannot write the snapshot %s.png\n", base.c_str());
     if (!write_text(base + ".txt", screen_dump()))
         std::fprintf(stderr, "cannot write the snapshot %s.txt\n", base.c_str());

@@ -44,6 +44,12 @@ void video_render_rgba(uint32_t* out, int& width, int& height);
 void video_set_describer(std::function<std::string()> describer);
 std::string video_describe();
 
+// Writes 0xAARRGGBB pixels, row by row, as a PNG file: with their alpha
+// (RGBA) or without it (RGB). False when the file could not be written.
+enum class PngAlpha { drop, keep };
+bool video_write_png(const std::string& path, const uint32_t* argb, int width, int height,
+                     PngAlpha alpha);
+
 // Writes NAME.png and NAME.txt (the screen dump) into folder dir.
 void video_snapshot(const std::string& dir, const std::string& name);
 
