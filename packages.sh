@@ -2,7 +2,8 @@
 # Installs the Debian packages Zesta builds and tests with, when missing.
 # Sourced by run.sh and test.sh.
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data console-data libpng-dev
-libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux"
+libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux
+desktop-file-utils man-db groff-base"
 
 zesta_install_packages() {
     missing=""

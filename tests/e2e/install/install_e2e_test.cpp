@@ -1,0 +1,123 @@
+// The installation as `cmake --install --prefix /usr` stages it under a
+// DESTDIR (the fixture install_into_staging_folder): its files, the desktop
+// entries and manual pages checked by the system's own tools, and the
+// installed launcher starting writer in a fresh lesson folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "tests/e2e/support/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string usr = std::string(ZESTA_INSTALL_ROOT) + "/usr";
+
+std::set<std::string> names_in(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The programs this version has, and so installs.
+std::set<std::string> programs() {
+    std::set<std::string> names = {"zesta", "wpdemo", "cleanup", "kwpack"};
+    if (ZESTA_HAS_WRITER) names.insert("writer");
+    if (ZESTA_HAS_ZQ_TE) names.insert("zq-te");
+    if (ZESTA_HAS_CLASSVIEW) names.insert("classview");
+    return names;
+}
+
+e2e::Result run_tool(const std::string& program, std::vector<std::string> arguments) {
+    e2e::TempDir dir;
+    e2e::Run run;
+    run.program = program;
+    run.arguments = std::move(arguments);
+    run.folder = dir.path;
+    return e2e::run(run);
+}
+
+TEST(Installed, ProgramsManualPagesAndTheDemoLessonAreInPlace) {
+    EXPECT_EQ(names_in(usr + "/bin"), programs());
+    std::set<std::string> pages;
+    for (const std::string& program : programs()) pages.insert(program + ".1");
+    EXPECT_EQ(names_in(usr + "/share/man/man1"), pages);
+    EXPECT_EQ(names_in(usr + "/share/zesta/lessons/demo"), names_in(e2e::source("lessons/demo")));
+    EXPECT_EQ(e2e::read_file(usr + "/share/zesta/lessons/demo/PARAGRAF.LSN"),
+              e2e::read_file(e2e::source("lessons/demo/PARAGRAF.LSN")));
+}
+
+TEST(Installed, TheIconsAreWholePngsOfTheirSizes) {
+    for (unsigned size : {48u, 256u}) {
+        const std::string path = usr + "/share/icons/hicolor/" + std::to_string(size) + "x" +
+                                 std::to_string(size) + "/apps/zesta.png";
+        EXPECT_EQ(e2e::png_size(path), (e2e::PngSize{size, size})) << path;
+        const std::string bytes = e2e::read_file(path);
+        ASSERT_GT(bytes.size(), 12u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND") << path;  // not cut off
+    }
+}
+
+// Both entries are checked in the sources, so the theme editor's is valid
+// before the theme editor exists to be installed with it.
+TEST(Installed, DesktopEntriesPassTheValidator) {
+    std::set<std::string> installed;
+    if (ZESTA_HAS_WRITER) installed.insert("zesta-writer.desktop");
+    if (ZESTA_HAS_ZQ_TE) installed.insert("zesta-zq-te.desktop");
+    if (!installed.empty()) {
+        EXPECT_EQ(names_in(usr + "/share/applications"), installed);
+    }
+    for (const char* entry : {"zesta-writer.desktop", "zesta-zq-te.desktop"}) {
+        const e2e::Result result =
+            run_tool("/usr/bin/desktop-file-validate", {e2e::source("packaging/") + entry});
+        EXPECT_EQ(result.status, 0) << entry << result.out << result.err;
+        EXPECT_EQ(result.out + result.err, "") << entry;
+        EXPECT_NE(e2e::read_file(e2e::source("packaging/") + entry).find("\nExec=zesta "),
+                  std::string::npos);
+    }
+}
+
+TEST(Installed, ManualPagesFormatWithoutWarnings) {
+    for (const std::string& page : names_in(usr + "/share/man/man1")) {
+        e2e::Result result =
+            run_tool("/usr/bin/man", {"--warnings", "-l", usr + "/share/man/man1/" + page});
+        EXPECT_EQ(result.status, 0) << page;
+        EXPECT_EQ(result.err, "") << page;
+        EXPECT_NE(result.out.find("EXIT STATUS"), std::string::npos) << page;
+    }
+}
+
+// The installed launcher makes a fresh (empty) lesson folder from the
+// installed demo lesson, names the installed wpdemo in wp.cfg and starts
+// writer there; a second run keeps what the first left.
+TEST(InstalledLauncher, StartsWriterInAFreshLessonFolderMadeFromTheInstalledDemo) {
+    if (!ZESTA_HAS_WRITER) GTEST_SKIP() << "writer is not built in this version";
+    e2e::TempDir dir;
+    const std::string lesson = dir.file("class lesson");
+    fs::create_directory(lesson);
+    e2e::Run run;
+    run.program = usr + "/bin/zesta";
+    run.arguments = {"writer", "--lesson", lesson};
+    run.folder = dir.path;
+    run.keys = "Space snap:first";
+    e2e::Result result = e2e::run(run);
+    EXPECT_EQ(result.status, 3) << result.err;
+    std::set<std::string> demo = names_in(usr + "/share/zesta/lessons/demo");
+    EXPECT_EQ(names_in(lesson), demo);
+    EXPECT_EQ(e2e::read_file(lesson + "/wp.cfg"), usr + "/bin/wpdemo\r\n");
+    const std::string screen = e2e::read_file(dir.file("first.txt"));
+    EXPECT_NE(screen.find("\"Writing a Paragraph\""), std::string::npos) << screen;
+
+    e2e::write_file(lesson + "/K3J9QX0A", "saved work");
+    e2e::write_file(lesson + "/animals.thm", "changed by the teacher\r\n");
+    result = e2e::run(run);
+    EXPECT_EQ(result.status, 3) << result.err;
+    EXPECT_EQ(e2e::read_file(lesson + "/K3J9QX0A"), "saved work");
+    EXPECT_EQ(e2e::read_file(lesson + "/animals.thm"), "changed by the teacher\r\n");
+    EXPECT_EQ(result.trace.find("exec "), std::string::npos);
+}
+
+}  // namespace
