@@ -48,14 +48,11 @@ struct CellGeometry {
 };
 
 // The bar covers a row's letters from their top to the cursor line below
-// them. The kernel draws top-aligned letters from the row's top itself, not
-// a few pixels lower as the classic stroked fonts did, so the bar starts at
-// the row's top: four pixels above where it stood for those fonts, keeping
-// its height, or every changed cell would keep the tops of its old letter.
+// them.
 void erase_cells(const CellGeometry& g, int row, int first_column, int end_column) {
     if (end_column <= first_column) return;
-    bgi::bar(g.left(first_column), g.top(row), g.right(end_column - 1),
-             static_cast<int>(static_cast<float>(g.top(row)) + g.cell_height + 1));
+    bgi::bar(g.left(first_column), g.top(row) + 4, g.right(end_column - 1),
+             static_cast<int>(static_cast<float>(g.top(row)) + g.cell_height + 5));
 }
 
 void draw_cursor(const CellGeometry& g, EditorCell cell) {

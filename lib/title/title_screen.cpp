@@ -68,13 +68,11 @@ void trademark(const ScreenContext& screen, const std::string& line, int size) {
     bgi::setcolor(7);
     bgi::settextstyle(screen.small_font, bgi::HORIZ_DIR, screen.small_size);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    // The mark stands at the word's top right. The kernel's text box starts
-    // at the capital line, where the classic stroked fonts' box began some
-    // way above it (about 2 x size + 2 x text_offset at the title sizes), so
-    // the mark's row is taken from the box top without that allowance;
-    // zq-te's stands text_offset higher, as it did there.
-    bgi::outtextxy((width + W) / 2 - 16, 2 * H / 3 - height + (offsets - 2) * screen.text_offset,
-                   "TM");
+    // The mark stands at the word's top right: the letters begin about
+    // 2 x size + 2 x text_offset below the top of their box. zq-te's stands
+    // text_offset higher.
+    bgi::outtextxy((width + W) / 2 - 16,
+                   2 * H / 3 + 2 * size + offsets * screen.text_offset - height, "TM");
 }
 
 bool shows_product_word(std::string_view line) {

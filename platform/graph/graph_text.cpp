@@ -1,9 +1,11 @@
 // Text: font 0 is the 8x8 PC-charset bitmap font (size n draws each dot as
 // an n x n block), fonts 1 and 2 are the Hershey triplex and simplex fonts,
 // drawn as strokes. Stroked sizes scale from size 4, the fonts' base size;
-// size 0 is the user size, base x mult / div in each direction. The text
-// box runs from the capital line to the descender line, and justification
-// places that box at the given point.
+// size 0 is the user size, base x mult / div in each direction. A stroked
+// text box runs from its top line, some way above the capitals, to the
+// descender line, and justification places that box at the given point: as
+// in the classic stroked fonts, top-aligned letters begin a few pixels below
+// the point, where the library's highlight bars and wipes begin.
 #include <cmath>
 #include <cstring>
 
@@ -17,11 +19,28 @@ namespace {
 // The classic sizes run from 1 to 10; larger ones keep growing so that the
 // library's size searches (grow until the text is too wide) always end.
 constexpr int max_char_size = 255;
-constexpr int stroke_box_units = pc::stroke_cap_height + pc::stroke_descent;
-// Pixels of the text box at size 4: the small font's letters are about the
-// size the library's calibrations expect, the triplex is the title font.
-constexpr double small_base_box = 10.0;
-constexpr double triplex_base_box = 21.0;
+// The box above the capital line, in font units: room for the tall glyphs
+// (brackets, the bar), which rise 4 units above the capitals, and the gap
+// below the box top that the library's bars, wipes and title mark expect.
+// At the windows' size (a 17-pixel box) the capitals and i-dots begin 6
+// pixels down, below the 5 pixels by which the edit box's wipe of the row
+// above reaches into a row; at the title's sizes about 2 x size + 6 pixels.
+constexpr int stroke_top_units = 16;
+constexpr int stroke_box_units = stroke_top_units + pc::stroke_cap_height + pc::stroke_descent;
+
+// Pixels per font unit at size 4, across and down. The small font's box
+// stays 10 pixels high at size 4, the height that the windows' and the key
+// prompt's size searches measure, so its letters are drawn shorter to leave
+// the room above them; their widths are those the searches expect. The
+// triplex keeps its letters, and its box grows by the room above them: no
+// size search measures its height (the title's is by width).
+struct StrokeScale {
+    double across, down;
+};
+constexpr StrokeScale small_scale{10.0 / (pc::stroke_cap_height + pc::stroke_descent),
+                                  10.0 / stroke_box_units};
+constexpr StrokeScale triplex_scale{21.0 / (pc::stroke_cap_height + pc::stroke_descent),
+                                    21.0 / (pc::stroke_cap_height + pc::stroke_descent)};
 
 struct Metrics {
     bool stroked;
@@ -29,7 +48,7 @@ struct Metrics {
     int bitmap_size;  // dot size of the bitmap font
     double sx, sy;    // pixels per font unit of a stroked font
     int height;       // the text box's height
-    int cap;          // capital line to baseline, in pixels
+    int baseline;     // box top to baseline, in pixels
 };
 
 Metrics current_metrics() {
@@ -44,19 +63,19 @@ Metrics current_metrics() {
     }
     m.stroked = true;
     m.stroke_font = s.text.font == TRIPLEX_FONT ? pc::StrokeFont::triplex : pc::StrokeFont::small;
-    double base =
-        (s.text.font == TRIPLEX_FONT ? triplex_base_box : small_base_box) / stroke_box_units;
+    const StrokeScale base = s.text.font == TRIPLEX_FONT ? triplex_scale : small_scale;
     if (size == USER_CHAR_SIZE) {
         // A user size is held to the largest fixed size, so that no factors
         // a caller passes push an extent or a stroke end out of int range.
-        const double largest = base * max_char_size / 4.0;
-        m.sx = std::min(base * s.user_mult_x / s.user_div_x, largest);
-        m.sy = std::min(base * s.user_mult_y / s.user_div_y, largest);
+        const double largest = max_char_size / 4.0;
+        m.sx = base.across * std::min(double(s.user_mult_x) / s.user_div_x, largest);
+        m.sy = base.down * std::min(double(s.user_mult_y) / s.user_div_y, largest);
     } else {
-        m.sx = m.sy = base * size / 4.0;
+        m.sx = base.across * size / 4.0;
+        m.sy = base.down * size / 4.0;
     }
     m.height = int(std::lround(stroke_box_units * m.sy));
-    m.cap = int(std::lround(pc::stroke_cap_height * m.sy));
+    m.baseline = int(std::lround((stroke_top_units + pc::stroke_cap_height) * m.sy));
     return m;
 }
 
@@ -117,7 +136,7 @@ void draw_stroke_char(const Clip& clip, RowSpan& rows, const Placement& at, int 
         int u = u0 + int(std::lround(gx * m.sx));
         // The text box holds its letters: a descender ends on the box's
         // last row, so lines set one box height apart never overlap.
-        int v = std::min(m.cap + int(std::lround(gy * m.sy)), m.height - 1);
+        int v = std::min(m.baseline + int(std::lround(gy * m.sy)), m.height - 1);
         int x = at.screen_x(u, v), y = at.screen_y(u, v);
         if (pen_down)
             draw_line(clip, rows, last_x, last_y, x, y, colour, 0xFFFF, NORM_WIDTH, COPY_PUT);

@@ -197,6 +197,47 @@ TEST_F(EditBoxScreen, ChangedTextLeavesNoTracesOfTheOldLetters) {
     EXPECT_TRUE(screens[0] == screens[1]);  // emptied looks as if never filled
 }
 
+// Each edit leaves the box as a fresh drawing of its text would: a wipe
+// reaches into the row below, and must not cut the letters standing there.
+TEST_F(EditBoxScreen, ARedrawnBoxLooksAsIfFreshlyDrawn) {
+    struct Case {
+        const char* text;
+        const char* keys;  // editing starts at the end
+    };
+    const Case cases[] = {
+        {"abcdefghij abcdefghijklmnopqrstuvwxyzABCD abcdefghi xyz", "\"q\""},
+        {"abcdefghij abcdefghijklmnopqrstuvwxyzABCD abcdefghi xyz", "Home Del"},
+        {"In winter the hills are white with snow, and my sister and I",
+         "Home \"X\" End \" go out to play in it\""},
+        {"In winter the hills are white with snow, and my sister and I go out", "BS BS BS C-Left Del"},
+    };
+    // The screen while the editor waits for its next key (writer stores a
+    // box's rectangle only after the editing).
+    std::string seen, text;
+    auto capture = [&] {
+        text = buffer;
+        seen = pixels(0, 0, 639, 479);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.keys);
+        start(Program::writer, std::string(c.keys) + " F2 Enter");
+        edit_box_settings().topic_window = 2;
+        WindowHandle handle = box(c.text, 40, 3);
+        hooks().topic_view = capture;
+        window_pop_up(table, handle, 4, 9, 15, 0, 0);
+        const std::string edited = seen, edited_text = text;
+
+        start(Program::writer, "F2 Enter");
+        edit_box_settings().topic_window = 2;
+        handle = box(edited_text.c_str(), 40, 3);
+        hooks().topic_view = capture;
+        window_pop_up(table, handle, 4, 9, 15, 0, 0);
+        ASSERT_EQ(text, edited_text);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(seen == edited);
+    }
+}
+
 // zq-te's editor clips to the window's bottom edge, so the window's rectangle
 // must be known before the first edit: the typed text is on the screen.
 TEST_F(EditBoxScreen, ThemeEditorsFirstEditShowsItsText) {

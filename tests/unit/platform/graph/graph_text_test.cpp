@@ -25,10 +25,11 @@ TEST_F(GraphTest, EveryFontDrawsCharacters31To126) {
 }
 
 TEST_F(GraphTest, Character31IsADownPointingMark) {
-    // Its lowest ink row is narrower than the rows a little above it.
+    // Its lowest ink row is narrower than the rows a little above it (at a
+    // size with rows enough to tell: the small font's letters are short).
     for (int font : fonts) {
         bgi::cleardevice();
-        bgi::settextstyle(font, bgi::HORIZ_DIR, 4);
+        bgi::settextstyle(font, bgi::HORIZ_DIR, 6);
         bgi::outtextxy(100, 100, "\x1f");
         int left, top, right, bottom;
         ASSERT_TRUE(ink_box(left, top, right, bottom)) << font;
@@ -97,8 +98,9 @@ TEST_F(GraphTest, JustificationPlacesTheTextBox) {
         EXPECT_EQ(r, left + 15) << horiz << "/" << vert;
         EXPECT_EQ(b, top + 7) << horiz << "/" << vert;
     }
-    // Stroked text: the capitals stand on the box, the descenders reach its
-    // bottom, the horizontal extent is the text width.
+    // Stroked text: the capitals begin some way below the box top (a third
+    // of the box: the room the classic stroked fonts left there), the
+    // descenders reach its bottom, the horizontal extent is the text width.
     bgi::settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 8);
     int height = bgi::textheight("Hy"), width = bgi::textwidth("Hy");
     for (auto [horiz, vert, unused_left, unused_top] : cases) {
@@ -113,7 +115,7 @@ TEST_F(GraphTest, JustificationPlacesTheTextBox) {
         int box_top = 200 - (vert == bgi::CENTER_TEXT   ? height / 2
                              : vert == bgi::BOTTOM_TEXT ? height
                                                         : 0);
-        EXPECT_NEAR(t, box_top, 1) << horiz << "/" << vert;
+        EXPECT_NEAR(t, box_top + height / 3, 1) << horiz << "/" << vert;
         EXPECT_NEAR(b, box_top + height, 1) << horiz << "/" << vert;
         EXPECT_GE(l, box_left) << horiz << "/" << vert;
         EXPECT_LE(r, box_left + width) << horiz << "/" << vert;
@@ -194,7 +196,8 @@ TEST_F(GraphTest, UserSizesBeyondTheLargestFixedSizeDrawAsIt) {
         EXPECT_EQ(bgi::textwidth("WWWW"), width) << font;
         EXPECT_EQ(bgi::textheight("W"), height) << font;
         bgi::cleardevice();
-        bgi::outtextxy(-100, -100, "WWWW");
+        bgi::settextjustify(bgi::LEFT_TEXT, bgi::CENTER_TEXT);
+        bgi::outtextxy(-100, 240, "WWWW");
         EXPECT_GT(lit(), 0) << font;
     }
 }
