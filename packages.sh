@@ -4,11 +4,19 @@
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data console-data libpng-dev
 libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux
 desktop-file-utils man-db groff-base"
+# What building the Debian package needs besides (bench/packaging/check_deb.sh):
+# dpkg-shlibdeps finds the runtime libraries, and CPack finds the programs with file.
+ZESTA_PACKAGING_PACKAGES="dpkg-dev file"
 
+# zesta_install_packages [PACKAGES]: the packages named (default: ZESTA_PACKAGES).
 zesta_install_packages() {
     missing=""
-    for p in $ZESTA_PACKAGES; do
-        dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+    for p in ${1:-$ZESTA_PACKAGES}; do
+        # A package removed but for its configuration files is missing too.
+        case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+            *" ok installed") ;;
+            *) missing="$missing $p" ;;
+        esac
     done
     [ -z "$missing" ] && return 0
     echo "Installing:$missing"
