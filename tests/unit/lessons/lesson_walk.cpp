@@ -99,15 +99,23 @@ class Walker {
                 prewriting(command);
                 break;
             case Keyword::select_write:
+                select_write_in_loop_ = true;
+                write();
+                break;
             case Keyword::write:
                 write();
                 break;
             case Keyword::loop:
                 loop_seen_ = true;
+                select_write_in_loop_ = false;
                 break;
             case Keyword::goto_loop:
                 if (!loop_seen_)
                     script_problem(line, "\"goto loop\" without a \"//loop\" before it");
+                else if (!select_write_in_loop_)
+                    script_problem(line,
+                                   "the loop holds no \"select write\": writer passes over"
+                                   " \"goto loop\" and the loop runs once");
                 break;
             case Keyword::theme:
                 theme_section();
@@ -411,6 +419,7 @@ class Walker {
     int no_wait_ = 0;
     bool awaiting_closer_ = false;
     bool loop_seen_ = false;
+    bool select_write_in_loop_ = false;  // since the last "//loop"
     bool body_read_ = false;
     int theme_count_ = 0;
     int complete_count_ = 0;
