@@ -95,12 +95,13 @@ int32_t record_file_count(const RecordFile& file) {
     return whole > INT32_MAX ? INT32_MAX : static_cast<int32_t>(whole);
 }
 
-void record_file_close(RecordFile& file) {
-    if (file.handle >= 0) pc::dos_close(file.handle);
+int record_file_close(RecordFile& file) {
+    const int closed = file.handle >= 0 ? pc::dos_close(file.handle) : 0;
     file.handle = -1;
     file.owned_buffer.reset();
     file.buffer = nullptr;
     file.line = nullptr;
+    return closed;
 }
 
 }  // namespace zesta

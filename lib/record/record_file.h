@@ -51,6 +51,8 @@ int record_file_write(RecordFile& file, int16_t index);
 // The number of whole records in the file (a torn tail is no record); -1
 // when the size cannot be had.
 int32_t record_file_count(const RecordFile& file);
-void record_file_close(RecordFile& file);
+// Closes the file (and frees an owned buffer). 0, or -1 when the close
+// failed: what was written may not have reached the disk.
+int record_file_close(RecordFile& file);
 
 }  // namespace zesta

@@ -1,17 +1,32 @@
 #pragma once
-// The student's progress: sign-in, the Save & Exit question, and the
-// marking of the student's index record.
+// The student's progress: the sign-in, the Save & Exit question, resuming
+// saved work and the marking of the student's index record. The files
+// themselves are student_record.h, work_file.h and work_file_name.h; the
+// index's rules are student_index.h.
 #include "writer/lesson_state.h"
 
 namespace zesta {
 
-// Finds or makes the student's record and may resume saved work; sets
-// `saving disabled` when the student index cannot be written.
+// The name and class code, then the student's record in the index (which
+// may turn saving off for the run) and, for a returning student, the resume
+// menu. The lesson starts after it.
 void sign_in(Lesson& lesson);
-// The Save & Exit question (Shift-F10): returns when the student goes on,
-// else saves and ends the program. Returns at once with saving disabled.
-void exit_question(Lesson& lesson);
-// "end": the student's record is marked free (the lesson is finished).
+// "Resume where you left off." or "Start the program from the beginning.".
+void resume_menu(Lesson& lesson);
+// Loads the work file the student's record names and sets the replay going;
+// a missing or unusable file leaves the lesson as new.
+void resume_load(Lesson& lesson);
+
+enum class ExitAnswer { ask, yes };
+// Save & Exit (Shift-F10; the output screen's F10 with the answer yes):
+// returns when the student goes on, or after a save that failed; otherwise
+// ends the program with status 0. Returns at once with saving disabled.
+void exit_question(Lesson& lesson, ExitAnswer answer = ExitAnswer::ask);
+
+// "end" and the word processor's start: the record is marked free (the
+// lesson is finished) and the student's earlier work files deleted.
 void record_mark_free(Lesson& lesson);
+// The word processor would not start: the record is in use again.
+void record_mark_in_use(Lesson& lesson);
 
 }  // namespace zesta

@@ -34,7 +34,7 @@ TEST(WriterStartUp, TheFirstWaitShowsTheLabelsSectionsTitleAndWelcome) {
         << dump;
     EXPECT_TRUE(has(dump, "  \"Writing a Paragraph\"\n")) << dump;
     EXPECT_TRUE(has(dump, "bg=4 fg=15\n  \"Welcome to Zesta! Today you are going\"\n")) << dump;
-    EXPECT_FALSE(has(dump, "Save & Exit")) << dump;
+    EXPECT_TRUE(has(dump, "bg=1 fg=14\n  \" Shift-F10 Save & Exit \"\n")) << dump;
     EXPECT_EQ(result.step_lines(), (std::vector<int>{1, 4, 14, 16, 17, 18, 19}));
 }
 
@@ -59,9 +59,11 @@ TEST(WriterEngine, HelpOnF1AtAMessageWaitAndTheWaitGoesOn) {
     EXPECT_TRUE(has(back, "A paragraph is a group")) << back;
 }
 
-TEST(WriterEngine, ShiftF10AtAMessageWaitKeepsTheMessage) {
+TEST(WriterEngine, ShiftF10AndNAtAMessageWaitKeepsTheMessage) {
     WriterLesson lesson;
-    auto result = lesson.run("Space S-F10 snap:after");
+    auto result = lesson.run("Space S-F10 snap:asked \"n\" snap:after");
+    EXPECT_TRUE(has(result.snap("asked"), "Are you sure that you want to exit now? (Y/N)"))
+        << result.snap("asked");
     EXPECT_TRUE(has(result.snap("after"), "Welcome to Zesta!")) << result.snap("after");
     EXPECT_FALSE(has(result.trace(), "beep")) << result.trace();
     EXPECT_FALSE(has(result.snap("after"), "Are you sure")) << result.snap("after");

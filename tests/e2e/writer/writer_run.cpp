@@ -85,10 +85,28 @@ WriterResult WriterLesson::run(const std::string& keys,
     Run run;
     run.program = built("writer/writer");
     run.folder = dir_.path;
-    run.keys = keys;
+    run.keys = with_sign_in(keys, sign_in);
     run.environment = environment;
     run.timeout_s = 60;
     return {e2e::run(run), dir_.path};
+}
+
+std::string with_sign_in(const std::string& keys, const std::string& sign_in) {
+    if (sign_in.empty()) return keys;
+    std::size_t at = keys.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos) return keys;
+    if (keys[at] == '"') {
+        for (++at; at < keys.size() && keys[at] != '"'; ++at)
+            if (keys[at] == '\\') ++at;
+        ++at;
+    } else if (keys[at] == '[') {
+        at = keys.find(']', at);
+        at = at == std::string::npos ? keys.size() : at + 1;
+    } else {
+        at = keys.find_first_of(" \t\r\n", at);
+        if (at == std::string::npos) at = keys.size();
+    }
+    return keys.substr(0, at) + " " + sign_in + " " + keys.substr(std::min(at, keys.size()));
 }
 
 std::string keys_to_welcome() { return "Space snap:welcome"; }

@@ -57,13 +57,22 @@ class WriterLesson {
     // Replaces the lesson script (PARAGRAF.LSN) with these lines.
     void write_script(const std::vector<std::string>& lines) const;
 
-    // Runs writer here with the key script (extra environment added).
+    // Runs writer here with the key script (extra environment added). The
+    // script's first key is the glove's; the sign-in keys follow it.
     WriterResult run(const std::string& keys,
                      const std::map<std::string, std::string>& environment = {}) const;
+
+    // What the sign-in is typed with: "Ann Lee", no class code. Tests of the
+    // sign-in itself set it to "" and type their own.
+    std::string sign_in = default_sign_in();
+    static std::string default_sign_in() { return "\"Ann Lee\" Enter \"y\" Enter"; }
 
   private:
     TempDir dir_;
 };
+
+// The keys with the sign-in put after the first key (the glove's).
+std::string with_sign_in(const std::string& keys, const std::string& sign_in);
 
 // Keys that take the demo lesson to its first message wait: the glove's key
 // prompt, then the snapshot at the welcome message.

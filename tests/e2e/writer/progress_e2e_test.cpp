@@ -1,0 +1,163 @@
+// Sign-in, Save & Exit and resume seen from outside: writer run headless on
+// copies of the demo lesson whose data directory is STUDENTS, checking the
+// student index's bytes, the work files and what the screens show.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/writer/progress_run.h"
+#include "writer/progress/work_file.h"
+
+namespace {
+
+using e2e::has;
+using e2e::ProgressLesson;
+using e2e::sign_in_keys;
+using zesta::record_text;
+
+// The dump without the windows' numbers: a resume's WAIT window takes a
+// number before the lesson's windows.
+std::string unnumbered(const std::string& dump) {
+    return std::regex_replace(dump, std::regex("window [0-9]+ "), "window ");
+}
+
+// The glove, the welcome; Shift-F10 "y" while line 19's message waits.
+constexpr const char* save_at_second_message = "Space Space snap:before S-F10 \"y\"";
+
+TEST(WriterSignIn, TheRecordOfANewStudent) {
+    ProgressLesson lesson;
+    lesson.sign_in = sign_in_keys("Ann Lee", "5B");
+    auto result = lesson.run("Space snap:a");
+    EXPECT_EQ(result.status(), 3) << result.run.err;
+    std::string expected(128, '\0');
+    expected.replace(0, 7, "Ann Lee");
+    expected.replace(101, 2, "5B");
+    expected.replace(108, 2, ".\\");
+    expected.replace(123, 5, std::string("\x00\xEA\x07\x02\x03", 5));
+    EXPECT_EQ(lesson.index_bytes(), expected);
+    EXPECT_TRUE(has(result.snap("a"), " Shift-F10 Save & Exit ")) << result.snap("a");
+}
+
+TEST(WriterSignIn, ANameNeedsABlankAndNAsksAgain) {
+    ProgressLesson lesson;
+    lesson.sign_in = "\"Ann\" Enter snap:warned End \" Lee\" Enter snap:asked \"x\" \"N\" snap:again "
+                     "Enter \"Y\" Enter";
+    auto result = lesson.run("Space snap:welcome");
+    const std::string warned = result.snap("warned");
+    EXPECT_TRUE(has(warned, "bg=0 fg=12\n  \"Please type BOTH your\"\n  \"first and last name.\"\n"))
+        << warned;
+    EXPECT_TRUE(has(warned, "Please enter your name. Press ENTER when done.")) << warned;
+    const std::string asked = result.snap("asked");
+    EXPECT_TRUE(has(asked, "\"Is your typing correct? (Y/N)\"")) << asked;
+    EXPECT_FALSE(has(asked, "Please type BOTH")) << asked;
+    const std::string again = result.snap("again");
+    EXPECT_FALSE(has(again, "Is your typing correct?")) << again;
+    EXPECT_TRUE(has(again, "  \"Ann Lee\"\n  cursor")) << again;
+    EXPECT_TRUE(has(result.snap("welcome"), "Welcome to Zesta!"));
+    ASSERT_EQ(lesson.records().size(), 1u);
+    EXPECT_EQ(record_text(lesson.records()[0].name), "Ann Lee");
+    EXPECT_EQ(record_text(lesson.records()[0].class_code), "      ");
+}
+
+// "y" before the lesson runs would save an empty lesson over the saved
+// work: it ends the program and saves nothing.
+TEST(WriterSignIn, SaveAndExitBeforeTheLessonSavesNothing) {
+    ProgressLesson lesson;
+    lesson.sign_in = "\"Ann\" S-F10 snap:asked \"y\"";
+    auto result = lesson.run("Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_TRUE(has(result.snap("asked"), "Are you sure that you want to exit now? (Y/N)"));
+    EXPECT_TRUE(lesson.work_files().empty());
+
+    ProgressLesson returning;
+    returning.run("Space " + std::string(save_at_second_message));
+    const std::vector<std::string> saved = returning.work_files();
+    ASSERT_EQ(saved.size(), 1u);
+    returning.sign_in = sign_in_keys("Ann Lee") + " snap:menu S-F10 \"y\"";
+    result = returning.run("Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_TRUE(has(result.snap("menu"), "Resume where you left off.")) << result.snap("menu");
+    EXPECT_EQ(returning.work_files(), saved);
+}
+
+TEST(WriterSaveAndExit, SavesTheWorkFileAndNamesItInTheRecord) {
+    ProgressLesson lesson;
+    auto result = lesson.run(save_at_second_message);
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    ASSERT_EQ(lesson.records().size(), 1u);
+    const zesta::StudentRecord record = lesson.records()[0];
+    const std::vector<std::string> files = lesson.work_files();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string field(record.work_file_name.data(), 15);
+    EXPECT_EQ(field, ".\\" + files[0] + std::string(5, '\0'));
+    const std::string bytes = e2e::read_file(lesson.data_folder() + "/" + files[0]);
+    ASSERT_EQ(bytes.size(), 7490u);
+    const auto work = zesta::work_file_decode(bytes);
+    ASSERT_TRUE(work.has_value());
+    EXPECT_EQ(work->resume.line_count, result.steps().back().count);
+    EXPECT_EQ(record_text(work->save_name), "STUDENTS\\");
+}
+
+TEST(WriterResume, ReplaysToTheSavedStepAndAnImmediateSaveIsTheSame) {
+    ProgressLesson lesson;
+    auto first = lesson.run(save_at_second_message);
+    const std::string saved_name = lesson.work_files().at(0);
+    const std::string saved = e2e::read_file(lesson.data_folder() + "/" + saved_name);
+    const int count = first.steps().back().count;
+
+    lesson.sign_in = sign_in_keys("ANN LEE") + " snap:menu";
+    auto second = lesson.run("Space Enter snap:back S-F10 \"y\"");
+    EXPECT_EQ(second.status(), 0) << second.run.err;
+    const std::string menu = second.snap("menu");
+    EXPECT_TRUE(has(menu, "\"What would you like to do?\"")) << menu;
+    EXPECT_TRUE(has(menu, "\"Resume where you left off.\"\n  frame raised\n  picture pointer.def\n"))
+        << menu;
+    EXPECT_TRUE(has(second.trace(), "replay end " + std::to_string(count) + "\n")) << second.trace();
+    EXPECT_EQ(second.steps().back().count, count);
+    EXPECT_EQ(unnumbered(second.snap("back")), unnumbered(first.snap("before")));
+    EXPECT_FALSE(has(second.snap("back"), "\"W\"")) << second.snap("back");
+    const std::vector<std::string> files = lesson.work_files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0], saved_name);  // the resumed file is gone, the new one named
+    EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/" + files[0]), saved);
+}
+
+TEST(WriterResume, StartingAgainDeletesTheSavedWork) {
+    ProgressLesson lesson;
+    lesson.run(save_at_second_message);
+    lesson.sign_in = sign_in_keys("Ann Lee") + " Down F1 snap:help Space Enter";
+    auto result = lesson.run("Space snap:welcome");
+    EXPECT_TRUE(has(result.snap("help"), "Lose current work and start again.")) << result.snap("help");
+    EXPECT_TRUE(has(result.snap("welcome"), "Welcome to Zesta!"));
+    EXPECT_FALSE(has(result.trace(), "replay end"));
+    EXPECT_TRUE(lesson.work_files().empty());
+}
+
+TEST(WriterSaveAndExit, NAtTheQuestionGoesOnAndF1ExplainsIt) {
+    ProgressLesson lesson;
+    auto result = lesson.run("Space Space S-F10 F1 snap:help Space \"q\" \"N\" snap:after");
+    EXPECT_TRUE(has(result.snap("help"), "Pressing Y (yes) will save your place")) << result.snap("help");
+    EXPECT_EQ(result.trace_lines("beep"), std::vector<std::string>{"beep 550 200"});
+    EXPECT_FALSE(has(result.snap("after"), "Are you sure")) << result.snap("after");
+    EXPECT_TRUE(has(result.snap("after"), "A paragraph is a group")) << result.snap("after");
+    EXPECT_TRUE(lesson.work_files().empty());
+}
+
+TEST(WriterSaveAndExit, AnIndexThatCannotBeWrittenTurnsSavingOff) {
+    ProgressLesson lesson;
+    lesson.write_records({e2e::student("Bea Kim", "4A", {2026, 3, 1})});
+    chmod(lesson.index_path().c_str(), 0444);
+    const std::string before = lesson.index_bytes();
+    // To the end of the lesson as far as it is built, Shift-F10 on the way.
+    auto result = lesson.run("Space snap:a S-F10 Space Space Space Space Space Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_FALSE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
+    EXPECT_FALSE(has(result.trace(), "Are you sure"));
+    EXPECT_EQ(lesson.index_bytes(), before);
+    EXPECT_TRUE(lesson.work_files().empty());
+}
+
+}  // namespace

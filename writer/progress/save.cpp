@@ -1,0 +1,161 @@
+// Save & Exit: the question, and the save in an order that never loses the
+// student's work. The new work file is written whole and made durable
+// before the index names it; the index is held only while the student's
+// record (read again, and still theirs) takes the new name; only then does
+// the earlier file go. Any failure before that leaves the saved work as it
+// was, and the lesson goes on.
+#include <string>
+
+#include "lib/keyprompt/keyprompt.h"
+#include "lib/screen/kernel_settings.h"
+#include "lib/window/window_draw.h"
+#include "platform/dos/dos.h"
+#include "platform/speaker/speaker.h"
+#include "writer/engine.h"
+#include "writer/progress/progress.h"
+#include "writer/progress/student_index.h"
+#include "writer/progress/work_file_name.h"
+
+namespace zesta {
+namespace {
+
+constexpr const char* question_text = "Are you sure that you want to exit now? (Y/N)";
+constexpr const char* question_help =
+    "Pressing Y (yes) will save your place and you can resume at a latter date.\\\\Pressing N "
+    "(no) will resume the program.";
+constexpr const char* not_saved_text = "Your work could not be saved.";
+constexpr int help_wait_ticks = 100;
+constexpr int message_wait_ticks_per_row = 25;
+constexpr unsigned refused_beep_hz = 550;
+constexpr uint32_t refused_beep_ms = 200;
+
+WorkFile work_file_of(const LessonState& state) {
+    WorkFile file;
+    file.resume = {state.line_count,      state.theme_index,     state.selected_item,
+                   state.select_count,    state.lists.draft_count, state.notepad_cursor,
+                   state.list_step_count, state.draft_highlight, state.notepad_count,
+                   state.text_saved};
+    file.answer = state.answer;
+    file.lists.prewriting = state.lists.prewriting;
+    file.lists.prewriting_used = state.lists.prewriting_used;
+    file.lists.notepad = state.lists.notepad;
+    file.lists.draft_position = state.lists.draft_position;
+    file.lists.draft_count = state.lists.draft_count;
+    file.save_name = state.save_name;
+    return file;
+}
+
+// Writes the work file whole under a new unique name and makes it durable;
+// its name, or "" (and no file left) when that failed.
+std::string write_work_file(const LessonState& state) {
+    const WorkFileBytes bytes = work_file_encode(work_file_of(state));
+    std::string name;
+    const int handle = pc::dos_create_unique(state.data_directory, name);
+    if (handle < 0) return {};
+    const bool written = pc::dos_write(handle, bytes.data(), bytes.size()) ==
+                             static_cast<int>(bytes.size()) &&
+                         pc::dos_commit(handle) == 0;
+    const bool closed = pc::dos_close(handle) == 0;
+    if (written && closed) return name;
+    pc::dos_delete(work_file_path(state.data_directory, name));
+    return {};
+}
+
+void delete_earlier_files(LessonState& state, const std::string& keep) {
+    for (const std::string& name : state.student.earlier_work_files)
+        if (!pc::dos_equal_ignoring_case(name, keep))
+            pc::dos_delete(work_file_path(state.data_directory, name));  // a failure is no failure
+    state.student.earlier_work_files.clear();
+}
+
+// True when the work is saved (the program may end).
+bool save(Lesson& lesson) {
+    LessonState& state = lesson.state;
+    const std::string name = write_work_file(state);
+    if (name.empty()) return false;
+    switch (student_record_name_work_file(lesson, name)) {
+        case RecordUpdate::written:
+            delete_earlier_files(state, name);
+            return true;
+        case RecordUpdate::refused:
+            pc::dos_delete(work_file_path(state.data_directory, name));
+            return false;
+        case RecordUpdate::close_failed:
+            // The index may name either file: keep both, and let the next
+            // save or the end delete the new one.
+            state.student.earlier_work_files.push_back(name);
+            return false;
+    }
+    return false;
+}
+
+void show_not_saved(Lesson& lesson) {
+    const WindowHandle box = window_open(lesson.table);
+    if (box == 0) return;
+    window_add_text_copy(lesson.table, box, not_saved_text);
+    const int rows = window_pop_up(lesson.table, box, 4, 4, 0, 12, 0);
+    if (rows > 0) key_prompt_wait(lesson.screen, 0, rows * message_wait_ticks_per_row);
+    window_close_from(lesson.table, box);
+}
+
+void show_question_help(Lesson& lesson) {
+    const WindowHandle help = window_open(lesson.table);
+    if (help == 0) return;
+    window_add_text_copy(lesson.table, help, question_help);
+    if (window_pop_up(lesson.table, help, 4, 5, 0, 12, 0) > 0)
+        key_prompt_wait(lesson.screen, 0, help_wait_ticks);
+    window_close_from(lesson.table, help);
+}
+
+// "y" or "n"; F1 shows the help; every other key (Shift-F10 too) beeps.
+// Read straight from the keyboard: read_key would ask again on Shift-F10.
+bool answered_yes(Lesson& lesson) {
+    for (;;) {
+        const pc::KeyCode key = pc::bios_read_and_drain();
+        if (key == 'y' || key == 'Y') return true;
+        if (key == 'n' || key == 'N') return false;
+        if (key == pc::key_f1)
+            show_question_help(lesson);
+        else
+            pc::speaker_beep(refused_beep_hz, refused_beep_ms);
+    }
+}
+
+bool question_open = false;
+
+}  // namespace
+
+void exit_question(Lesson& lesson, ExitAnswer answer) {
+    LessonState& state = lesson.state;
+    if (state.saving_disabled || question_open) return;
+    question_open = true;
+    // What the question draws must not change how the screen it interrupts
+    // (an edit box, the key prompt, the glove) goes on drawing.
+    KernelSettingsGuard settings;
+    WindowHandle question = 0;
+    if (answer == ExitAnswer::ask) {
+        question = window_open(lesson.table);
+        if (question != 0) {
+            window_add_text_copy(lesson.table, question, question_text);
+            window_pop_up(lesson.table, question, 4, 4, 0, 12, 0);
+        }
+    }
+    if (answer == ExitAnswer::yes || answered_yes(lesson)) {
+        // Before the lesson runs there is nothing to save, and saving then
+        // would put an empty lesson over the saved work.
+        if (state.student.record_number < 0 || !state.student.lesson_started) pc::dos_exit(0);
+        if (save(lesson)) pc::dos_exit(0);
+        show_not_saved(lesson);
+    }
+    if (question != 0) lesson_close_from(lesson, question);
+    question_open = false;
+}
+
+void record_mark_free(Lesson& lesson) {
+    if (!student_record_mark(lesson, true)) return;
+    delete_earlier_files(lesson.state, "");
+}
+
+void record_mark_in_use(Lesson& lesson) { student_record_mark(lesson, false); }
+
+}  // namespace zesta
