@@ -109,7 +109,9 @@ TEST(InstalledLauncher, StartsWriterInAFreshLessonFolderMadeFromTheInstalledDemo
     EXPECT_EQ(names_in(lesson), demo);
     EXPECT_EQ(e2e::read_file(lesson + "/wp.cfg"), usr + "/bin/wpdemo\r\n");
     const std::string screen = e2e::read_file(dir.file("first.txt"));
-    EXPECT_NE(screen.find("\"Writing a Paragraph\""), std::string::npos) << screen;
+    // The sign-in, before the student index is made.
+    EXPECT_NE(screen.find("\"Please enter your name. Press ENTER when done.\""), std::string::npos)
+        << screen;
 
     e2e::write_file(lesson + "/K3J9QX0A", "saved work");
     e2e::write_file(lesson + "/animals.thm", "changed by the teacher\r\n");
