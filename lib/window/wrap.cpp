@@ -9,33 +9,44 @@ WrapBreak wrap_find_break(std::string_view rest, int width) {
     if (rest[position] != ' ') {
         // No blank to break at: cut the word so the wrap always moves on.
         int cut = width - 1 < 1 ? 1 : width - 1;
-        return {cut, cut};
+        return {cut, cut, true};
     }
     int length = position;
     while (length > 0 && rest[length - 1] == ' ') --length;
     int next = position;
     while (next < static_cast<int>(rest.size()) && rest[next] == ' ') ++next;
-    return {length, next};
+    return {length, next, false};
 }
 
-int wrap_count_lines(const std::vector<TextLine>& lines, int width) {
-    int count = 0;
+WrapCount wrap_count(const std::vector<TextLine>& lines, int width) {
+    WrapCount count{0, false};
     for (const TextLine& line : lines) {
         std::string_view rest = line.view();
         while (static_cast<int>(rest.size()) > width) {
-            rest.remove_prefix(wrap_find_break(rest, width).next);
-            ++count;
+            const WrapBreak at = wrap_find_break(rest, width);
+            count.cuts_a_word = count.cuts_a_word || at.cuts_a_word;
+            rest.remove_prefix(at.next);
+            ++count.lines;
         }
-        ++count;
+        ++count.lines;
     }
     return count;
+}
+
+int wrap_count_lines(const std::vector<TextLine>& lines, int width) {
+    return wrap_count(lines, width).lines;
 }
 
 int wrap_narrowest_width(const std::vector<TextLine>& lines, int start_width) {
     if (start_width < 1) return 0;
     const int count = wrap_count_lines(lines, start_width);
     int width = start_width;
-    while (width > 1 && wrap_count_lines(lines, width - 1) == count) --width;
+    for (; width > 1; --width) {
+        // A narrower width that cuts a word would keep the count only by
+        // dividing that word: the box stays wide enough to hold it whole.
+        const WrapCount narrower = wrap_count(lines, width - 1);
+        if (narrower.cuts_a_word || narrower.lines != count) break;
+    }
     return width;
 }
 

@@ -15,14 +15,22 @@ namespace zesta {
 struct WrapBreak {
     int length;
     int next;
+    bool cuts_a_word;
 };
 WrapBreak wrap_find_break(std::string_view rest, int width);
 
-// Number of lines the lines give when wrapped to width (width >= 1).
+struct WrapCount {
+    int lines;
+    bool cuts_a_word;  // some word had to be cut to keep within the width
+};
+// The lines the lines give when wrapped to width (width >= 1).
+WrapCount wrap_count(const std::vector<TextLine>& lines, int width);
 int wrap_count_lines(const std::vector<TextLine>& lines, int width);
 
 // The narrowest width, starting from start_width and going down, that still
 // gives as many lines as start_width does; 0 when start_width is below 1.
+// A width that would cut a word counts as giving another number of lines,
+// so only a word longer than start_width is ever cut.
 int wrap_narrowest_width(const std::vector<TextLine>& lines, int start_width);
 
 // Breaks every line longer than width (writing NULs over the blanks at each

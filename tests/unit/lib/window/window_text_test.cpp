@@ -1,7 +1,9 @@
 // The text operations and the word wrap of windows, without drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,8 @@ TEST_F(TextTable, WrapLeavesFittingAndEditWindowsAlone) {
     EXPECT_EQ(fits.width, 10);
 }
 
+// Only a word longer than the wrapping width is cut, and the box is then
+// not narrowed: a narrower box would cut it into more pieces.
 TEST_F(TextTable, WrapCutsAWordLongerThanTheWidth) {
     TextWindow& window = open_with("abcdefghijklmnopqrstuvwxyz end");
     window_wrap(window, 11);
@@ -148,7 +152,69 @@ TEST_F(TextTable, WrapCutsAWordLongerThanTheWidth) {
         EXPECT_LE(line.size(), 10u) << line;
         joined += line + "|";
     }
-    EXPECT_EQ(joined, "abcdefgh|ijklmnop|qrstuvwx|yz end|");
+    EXPECT_EQ(joined, "abcdefghi|jklmnopqr|stuvwxyz|end|");
+}
+
+// Narrowing the box to even its lines stops above a width that would have
+// to divide a word to keep the number of lines.
+TEST_F(TextTable, WrapNeverDividesAWordThatFits) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"is ENTER favourite day.", 14, {"is ENTER", "favourite", "day."}},
+        {"is ENTER favourite day.", 12, {"is ENTER", "favourite", "day."}},
+        {"Read the paragraph now.", 13, {"Read the", "paragraph", "now."}},
+        {"We go sledding today.", 14, {"We go", "sledding", "today."}},
+        {"Do you remember it?", 12, {"Do you", "remember", "it?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
+        TextWindow& window = open_with(c.text);
+        window_wrap(window, c.width);
+        EXPECT_EQ(lines_of(window), c.lines);
+    }
+}
+
+std::vector<std::string> words_of(const std::vector<std::string>& lines) {
+    std::vector<std::string> words;
+    for (const std::string& line : lines) {
+        std::size_t at = 0;
+        while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            words.push_back(line.substr(at, end - at));
+            at = end;
+        }
+    }
+    return words;
+}
+
+// Texts of words that fit the width: the wrap keeps every word whole and
+// gives the number of lines that the full width (less one) gives.
+TEST_F(TextTable, WrapKeepsWordsThatFitWholeOverRandomTexts) {
+    std::mt19937 random(16);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int width = std::uniform_int_distribution<int>(4, 40)(random);
+        const int words = std::uniform_int_distribution<int>(1, 14)(random);
+        std::uniform_int_distribution<int> length(1, width - 2), gap(1, 3), letter('a', 'z');
+        std::string text;
+        for (int w = 0; w < words; ++w) {
+            if (w > 0) text += std::string(static_cast<std::size_t>(gap(random) == 3 ? 2 : 1), ' ');
+            for (int n = length(random); n > 0; --n) text += static_cast<char>(letter(random));
+        }
+        SCOPED_TRACE(text + " / " + std::to_string(width));
+        TextWindow& window = open_with(text);
+        // A text that fits the width is left as it is.
+        const int full_width_lines = static_cast<int>(text.size()) <= width
+                                         ? 1
+                                         : wrap_count_lines(window.lines, width - 1);
+        window_wrap(window, width);
+        EXPECT_EQ(words_of(lines_of(window)), words_of({text}));
+        EXPECT_EQ(static_cast<int>(window.lines.size()), full_width_lines);
+        window_close_from(table, 1);
+    }
 }
 
 TEST_F(TextTable, WrapWritesNulsOverTheBreakBlanks) {
