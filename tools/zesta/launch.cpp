@@ -15,13 +15,6 @@ int fail(const std::string& line) {
     return 1;
 }
 
-bool is_program(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    return !error && fs::is_regular_file(status) &&
-           (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
-}
-
 fs::path program_path(const Layout& layout, const std::string& name) {
     const auto found = layout.programs.find(name);
     return found == layout.programs.end() ? fs::path() : found->second;
@@ -33,7 +26,7 @@ int launch(const Launch& launch, const Layout& layout, const fs::path& typed_in)
     const std::string name = launch.program->name;
     const fs::path path = program_path(layout, name);
     if (path.empty()) return fail(name + " does not exist in this version of Zesta");
-    if (!is_program(path))
+    if (!is_program_file(path))
         return fail(name + " is not built or not installed: \"" + path.string() + "\" is missing");
 
     if (launch.program->in_lesson) {

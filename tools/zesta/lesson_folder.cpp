@@ -92,6 +92,10 @@ bool wp_cfg_names_a_program(const fs::path& folder) {
     // writer starts it from the lesson folder, where a relative name is found.
     fs::path path = pc::dos_host_path(program);  // a drive letter and backslashes are its own
     if (path.is_relative()) path = pc::dos_host_path((folder / "").string() + program);
+    return is_program_file(path);
+}
+
+bool is_program_file(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     return !error && fs::is_regular_file(status) &&

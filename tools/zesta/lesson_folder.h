@@ -36,4 +36,7 @@ bool lesson_folder_prepare(const std::filesystem::path& folder, bool named,
 // for from folder the way writer's start of the word processor looks for it.
 bool wp_cfg_names_a_program(const std::filesystem::path& folder);
 
+// A regular file that someone may run.
+bool is_program_file(const std::filesystem::path& path);
+
 }  // namespace zesta::launcher

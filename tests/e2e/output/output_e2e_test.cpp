@@ -16,6 +16,16 @@ const std::string paragraph =
     "for me after school.  When I am sad he puts his head on my knee.  Rex is the best "
     "dog in the whole town.\r\n";
 
+// A stand-in print spooler NAME (lp or lpr) running the shell lines body,
+// the only program on the run's PATH.
+void stand_in_spooler(const e2e::TempDir& dir, e2e::Run& run, const std::string& name,
+                      const std::string& body) {
+    mkdir(dir.file("bin").c_str(), 0755);
+    e2e::write_file(dir.file("bin/" + name), "#!/bin/sh\n" + body + "\n");
+    chmod(dir.file("bin/" + name).c_str(), 0755);
+    run.environment["PATH"] = dir.file("bin");
+}
+
 e2e::Run output_run(const e2e::TempDir& dir, const std::string& format, const std::string& keys) {
     e2e::write_file(dir.file("para.txt"), paragraph);
     return e2e::scene_run(dir, {"output", format, "PARA.OUT", "para.txt"}, keys);
@@ -115,12 +125,9 @@ TEST(OutputScene, PrinterTroubleIsReportedAndNeverTouchesAFileNamedPrn) {
         SCOPED_TRACE(c.what);
         e2e::TempDir dir;
         e2e::write_file(dir.file("prn"), "keep me");
-        mkdir(dir.file("bin").c_str(), 0755);
-        e2e::write_file(dir.file("bin/lp"), std::string("#!/bin/sh\n") + c.spooler + "\n");
-        chmod(dir.file("bin/lp").c_str(), 0755);
         e2e::write_file(dir.file("para.txt"), paragraph);
         e2e::Run run = e2e::scene_run(dir, {"output", "2", "PRN", "para.txt"}, c.keys);
-        run.environment["PATH"] = dir.file("bin");
+        stand_in_spooler(dir, run, "lp", c.spooler);
         run.environment["ZESTA_DEVICE_FAIL"] = c.fail_at;
         e2e::Result result = e2e::run(run);
         EXPECT_EQ(result.status, 3) << result.err;
@@ -155,14 +162,11 @@ TEST(OutputScene, PrintJobsAreTitledWithTheNameLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spooler) + " " + c.name);
         e2e::TempDir dir;
-        mkdir(dir.file("bin").c_str(), 0755);
-        e2e::write_file(dir.file("bin/") + c.spooler,
-                        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > arguments\n"
-                        "exec /bin/cat > spooled\n");
-        chmod(dir.file("bin/").append(c.spooler).c_str(), 0755);
         e2e::write_file(dir.file("para.txt"), paragraph);
         e2e::Run run = e2e::scene_run(dir, {"output", "0", "LPT1", "para.txt", c.name}, "");
-        run.environment["PATH"] = dir.file("bin");
+        stand_in_spooler(dir, run, c.spooler,
+                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > arguments\n"
+                         "exec /bin/cat > spooled");
         e2e::Result result = e2e::run(run);
         EXPECT_EQ(result.status, 3) << result.err;
         EXPECT_EQ(e2e::read_file(dir.file("arguments")), c.arguments);
@@ -174,14 +178,11 @@ TEST(OutputScene, PrintJobsAreTitledWithTheNameLine) {
 
 TEST(OutputScene, TheSpoolersErrorLineGoesToTheTrace) {
     e2e::TempDir dir;
-    mkdir(dir.file("bin").c_str(), 0755);
-    e2e::write_file(dir.file("bin/lp"),
-                    "#!/bin/sh\n/bin/cat > /dev/null\n"
-                    "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
-    chmod(dir.file("bin/lp").c_str(), 0755);
     e2e::write_file(dir.file("para.txt"), paragraph);
     e2e::Run run = e2e::scene_run(dir, {"output", "0", "PRN", "para.txt"}, "snap:box Space");
-    run.environment["PATH"] = dir.file("bin");
+    stand_in_spooler(dir, run, "lp",
+                     "/bin/cat > /dev/null\n"
+                     "echo 'lp: The printer or class does not exist.' >&2\nexit 1");
     e2e::Result result = e2e::run(run);
     EXPECT_EQ(result.status, 3) << result.err;
     EXPECT_NE(result.trace.find("spooler \"lp: The printer or class does not exist.\"\n"),
