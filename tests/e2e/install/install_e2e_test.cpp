@@ -80,10 +80,12 @@ TEST(Installed, DesktopEntriesPassTheValidator) {
     }
 }
 
+// Every page of the sources, so a program's page is checked before the
+// program exists to be installed with it.
 TEST(Installed, ManualPagesFormatWithoutWarnings) {
-    for (const std::string& page : names_in(usr + "/share/man/man1")) {
-        e2e::Result result =
-            run_tool("/usr/bin/man", {"--warnings", "-l", usr + "/share/man/man1/" + page});
+    const std::string folder = e2e::source("packaging/man");
+    for (const std::string& page : names_in(folder)) {
+        e2e::Result result = run_tool("/usr/bin/man", {"--warnings", "-l", folder + "/" + page});
         EXPECT_EQ(result.status, 0) << page;
         EXPECT_EQ(result.err, "") << page;
         EXPECT_NE(result.out.find("EXIT STATUS"), std::string::npos) << page;
