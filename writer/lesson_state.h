@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lib/editbox/editbox.h"
 #include "lib/lists/lesson_lists.h"
@@ -34,6 +35,7 @@ struct LessonWindows {
     WindowHandle title = 0;             // the lesson title; after a praise, the praise window
     WindowHandle message = 0;           // the latest message
     WindowHandle help = 0;              // the latest help text (shown on F1 only)
+    WindowHandle instruction = 0;       // the chooser's or the pre-writing list's instruction line
     WindowHandle topic_label = 0;       // " F2 Topic "
     WindowHandle topic_box = 0;         // "Topic Chosen"
     WindowHandle prewriting_label = 0;  // " F3 Pre-Writing "
@@ -102,6 +104,9 @@ struct LessonState {
     // and the two start-up files kept for the run.
     TextFile script;
     TextFile theme;
+    // Every theme file, loaded by "show screens" for the chooser; "choose
+    // from" moves the chosen one into `theme` and frees the rest.
+    std::vector<TextFile> theme_list;
     TextFile title_file;
     TextFile printer_config;
     std::string data_directory;

@@ -16,8 +16,8 @@ void for_each_kept_handle(Lesson& lesson, Visit visit) {
     LessonWindows& w = lesson.state.windows;
     for (WindowHandle* handle :
          {&w.f1_label, &w.save_exit_label, &w.sections_list, &w.title, &w.message, &w.help,
-          &w.topic_label, &w.topic_box, &w.prewriting_label, &w.prewriting_frame, &w.prewriting_box,
-          &w.f3_box, &w.writing_label, &w.wait})
+          &w.instruction, &w.topic_label, &w.topic_box, &w.prewriting_label, &w.prewriting_frame,
+          &w.prewriting_box, &w.f3_box, &w.writing_label, &w.wait})
         visit(*handle);
     LessonLists& lists = lesson.state.lists;
     visit(lists.list_scroll_bar);
