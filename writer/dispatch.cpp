@@ -3,6 +3,8 @@
 #include <array>
 
 #include "writer/sections/frame.h"
+#include "writer/sections/prewriting.h"
+#include "writer/sections/topic.h"
 
 namespace zesta {
 namespace {
@@ -18,12 +20,12 @@ constexpr std::array<Entry, keyword_count + 1> sections{{
     {Keyword::title, section_title},
     {Keyword::sections, section_sections},
     {Keyword::sample_paragraph, section_sample_paragraph},
-    {Keyword::show_screens, section_stand_in},
-    {Keyword::choose_from, section_stand_in},
-    {Keyword::response_after_choice, section_stand_in},
+    {Keyword::show_screens, section_show_screens},
+    {Keyword::choose_from, section_choose_from},
+    {Keyword::response_after_choice, section_response_after_choice},
     {Keyword::next_response_after_choice, section_nothing},
-    {Keyword::pre_box_title, section_stand_in},
-    {Keyword::pre, section_stand_in},
+    {Keyword::pre_box_title, section_pre_box_title},
+    {Keyword::pre, section_pre},
     {Keyword::select_write, section_stand_in},
     {Keyword::write_topic, section_stand_in},
     {Keyword::write, section_stand_in},

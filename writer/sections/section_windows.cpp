@@ -1,0 +1,75 @@
+#include "writer/sections/section_windows.h"
+
+#include "lib/keyprompt/keyprompt.h"
+#include "lib/screen/screen.h"
+#include "lib/window/window_draw.h"
+#include "writer/engine.h"
+
+namespace zesta {
+namespace {
+
+constexpr int help_ticks_per_row = 25;
+constexpr int help_prompt_rows_above_bottom = 3;
+
+WindowHandle open_text_window(Lesson& lesson, std::string_view text) {
+    const WindowHandle handle = window_open(lesson.table);
+    if (handle != 0) window_add_text_copy(lesson.table, handle, text);
+    return handle;
+}
+
+}  // namespace
+
+WindowHandle show_text_window(Lesson& lesson, std::string_view text, Shown shown) {
+    const WindowHandle handle = open_text_window(lesson, text);
+    if (handle != 0)
+        window_show(lesson.table, handle, shown.horizontal, shown.vertical, shown.background,
+                    shown.text_colour, 0);
+    return handle;
+}
+
+WindowHandle pop_up_text_window(Lesson& lesson, std::string_view text, Shown shown) {
+    const WindowHandle handle = open_text_window(lesson, text);
+    if (handle != 0)
+        window_pop_up(lesson.table, handle, shown.horizontal, shown.vertical, shown.background,
+                      shown.text_colour, 0);
+    return handle;
+}
+
+std::string help_list(std::string_view text) {
+    std::string list(text);
+    list.push_back('\0');
+    list.push_back('\n');
+    return list;
+}
+
+void pop_up_help_text(Lesson& lesson, std::string_view text) {
+    const WindowHandle box = open_text_window(lesson, text);
+    if (box == 0) return;
+    const int rows = window_pop_up(lesson.table, box, 4, 4, 0, 12, 0);
+    lesson.state.message_rows = static_cast<int16_t>(rows);
+    if (rows > 0) {
+        const float above = help_prompt_rows_above_bottom * lesson.table.cell_height;
+        key_prompt_wait(lesson.screen, static_cast<int>(lesson.screen.max_y - above),
+                        rows * help_ticks_per_row);
+    }
+    lesson_close_from(lesson, box);
+}
+
+pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
+                          BoxPlace place, Shown shown) {
+    const WindowHandle box = window_open(lesson.table);
+    if (box == 0) return pc::key_enter;
+    const std::string list = help_list(help);
+    window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), pc::key_home);
+    const int key = place == BoxPlace::popped_up
+                        ? window_pop_up(lesson.table, box, shown.horizontal, shown.vertical,
+                                        shown.background, shown.text_colour, 0)
+                        : window_show(lesson.table, box, shown.horizontal, shown.vertical,
+                                      shown.background, shown.text_colour, 0);
+    // A box a step leaves open would stay until its section ends: a long
+    // list would use up the window table.
+    lesson_close_from(lesson, box);
+    return static_cast<pc::KeyCode>(key);
+}
+
+}  // namespace zesta

@@ -1,0 +1,36 @@
+#pragma once
+// Small steps the lesson's sections share for their windows.
+#include <string>
+#include <string_view>
+
+#include "writer/lesson_state.h"
+
+namespace zesta {
+
+// How a window is shown: the five numbers of window_show and window_pop_up.
+struct Shown {
+    int horizontal, vertical, background, text_colour;
+};
+
+// Opens a window holding its own copy of text and shows it in place; the
+// handle, or 0 when no window could be opened.
+WindowHandle show_text_window(Lesson& lesson, std::string_view text, Shown shown);
+// The same, popped up over the screen.
+WindowHandle pop_up_text_window(Lesson& lesson, std::string_view text, Shown shown);
+
+// A help text as an edit box keeps it: a string list of one string.
+std::string help_list(std::string_view text);
+
+// Pops up a help text (centred, light red on black), waits for a key with
+// the key prompt three rows above the bottom of the screen, 25 ticks a row
+// before its hand moves, and closes it. Its rows become message rows.
+void pop_up_help_text(Lesson& lesson, std::string_view text);
+
+// Runs an edit box on buffer (one row, starting at its beginning) with
+// help; shown in place or popped up, and closed once the editing ends.
+// The key that ended the editing.
+enum class BoxPlace { in_place, popped_up };
+pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
+                          BoxPlace place, Shown shown);
+
+}  // namespace zesta
