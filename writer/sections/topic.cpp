@@ -86,12 +86,14 @@ class ThemeChooser {
             window_set_indent(lesson_.table, frame_, 1);
             window_show(lesson_.table, frame_, 2, 1, 0, 1, 0);
         }
+        bool highlight_moved = true;
         for (;;) {
             page_ = chooser_page(page_.top, page_.visible, index_, page_.theme_count);
             scroll_bar(lesson_.table, frame_, page_.top, page_.top + page_.visible - 1,
                        page_.theme_count, index_);
             if (page_.top != drawn_top_) draw_page();
-            mark(index_, true);
+            if (highlight_moved) mark(index_, true);
+            highlight_moved = false;
             const pc::KeyCode key = read_key();
             if (key == pc::key_enter) break;
             if (key == pc::key_f1) {
@@ -104,6 +106,7 @@ class ThemeChooser {
             if (moved == index_) continue;
             mark(index_, false);
             index_ = moved;
+            highlight_moved = true;
         }
         lesson_.state.theme_index = static_cast<int16_t>(index_);
     }

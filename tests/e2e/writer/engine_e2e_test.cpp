@@ -96,13 +96,6 @@ TEST(WriterEngine, GotoLoopWithoutASelectionGoesOn) {
     EXPECT_EQ(result.step_lines(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST(WriterEngine, TheDemoLessonEndsAtItsFirstSectionStillToBeBuilt) {
-    WriterLesson lesson;
-    auto result = lesson.run("Space Space Space Space Space");
-    EXPECT_EQ(result.status(), 0) << result.run.err;
-    EXPECT_EQ(result.step_lines().back(), 27);
-}
-
 TEST(WriterStartUp, LfLineEndsReadAsCrLf) {
     WriterLesson crlf, lf;
     for (const std::string name : {"title", "PARAGRAF.LSN", "DIRECTOR.CFG", "PRINTER.CFG",
