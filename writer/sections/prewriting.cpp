@@ -46,11 +46,10 @@ pc::KeyCode edit_entry(Lesson& lesson, int entry, ListPlace place, WindowHandle 
     const int16_t kept = state.editor.list_editing;
     state.editor.list_editing = 1;
     const bool popped = place == ListPlace::popped_up;
-    const pc::KeyCode key = run_entry_box(
-        lesson, entry_buffer(state, entry), prewriting_entry_size,
-        lesson_format(lesson, state.entry_help.c_str(), false),
-        popped ? BoxPlace::popped_up : BoxPlace::in_place, popped ? Shown{1, 4, 0, 15}
-                                                                  : Shown{1, 5, 0, 15});
+    const pc::KeyCode key = run_entry_box(lesson, entry_buffer(state, entry), prewriting_entry_size,
+                                          lesson_format(lesson, state.entry_help.c_str(), false),
+                                          popped ? BoxPlace::popped_up : BoxPlace::in_place,
+                                          popped ? Shown{1, 4, 0, 15} : Shown{1, 5, 0, 15});
     state.editor.list_editing = kept;
     return key;
 }
@@ -73,8 +72,8 @@ int ask_theme_prompts(Lesson& lesson) {
         const char* help = theme_next_help(state.theme);
         notebook_view(lesson.table, state.lists, state.windows.prewriting_box, asked, 1);
         run_entry_box(lesson, entry_buffer(state, asked), prewriting_entry_size,
-                      lesson_format(lesson, help != nullptr ? help : "", false),
-                      BoxPlace::in_place, Shown{1, 5, 0, 15});
+                      lesson_format(lesson, help != nullptr ? help : "", false), BoxPlace::in_place,
+                      Shown{1, 5, 0, 15});
         lesson_close_from(lesson, prompt);
         ++asked;
     }
@@ -121,8 +120,7 @@ SectionEnd section_pre(Lesson& lesson, const CommandLine& command) {
     state.windows.instruction = show_text_window(lesson, prompts_instruction, Shown{1, 6, 0, 14});
     const int asked = ask_theme_prompts(lesson);
     lesson_close_from(lesson, state.windows.instruction);
-    state.windows.instruction =
-        show_text_window(lesson, free_list_instruction, Shown{1, 6, 0, 14});
+    state.windows.instruction = show_text_window(lesson, free_list_instruction, Shown{1, 6, 0, 14});
     show_text_window(lesson, lesson_message_text(lesson, next_script_line(lesson)),
                      prompt_shown(lesson));
     state.entry_help = help_line_text(next_script_line(lesson));

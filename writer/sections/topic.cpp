@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "lib/hooks.h"
 #include "lib/lesson/lesson_lines.h"
 #include "lib/lesson/theme_reading.h"
 #include "lib/lists/lists.h"
-#include "lib/hooks.h"
 #include "lib/window/window_draw.h"
-#include "platform/console/console.h"
 #include "platform/dos/dos.h"
-#include "platform/graph/graph.h"
 #include "writer/engine.h"
 #include "writer/sections/section_windows.h"
 #include "writer/sections/topic_chooser_page.h"
@@ -31,16 +29,6 @@ constexpr const char* more_caption = "- more -";
 constexpr int entry_indent = 4;
 constexpr int lower_marker_indent = 9;
 
-// The lesson cannot go on without a theme. The message is read before the
-// program ends (the closing screen would wipe it at once); the key is read
-// straight from the keyboard, so Shift-F10 asks nothing here.
-[[noreturn]] void no_theme_exit() {
-    bgi::cleardevice();
-    pc::console_write("No *.thm files!");
-    pc::bios_read_and_drain();
-    pc::dos_exit(1);
-}
-
 // Every theme file of the working folder, in the platform's search order.
 std::vector<TextFile> load_themes() {
     std::vector<std::string> names;
@@ -48,7 +36,7 @@ std::vector<TextFile> load_themes() {
     for (bool more = pc::dos_find_first(theme_pattern, 0, found); more;
          more = pc::dos_find_next(found))
         names.push_back(found.name);
-    if (names.empty()) no_theme_exit();
+    if (names.empty()) lesson_stop("No *.thm files!");
     std::vector<TextFile> themes(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) text_file_load(themes[i], names[i]);
     return themes;
@@ -97,9 +85,8 @@ class ThemeChooser {
             const pc::KeyCode key = read_key();
             if (key == pc::key_enter) break;
             if (key == pc::key_f1) {
-                pop_up_help_text(lesson_,
-                                 theme_help(themes_[static_cast<std::size_t>(index_)]) +
-                                     "\\\\" + help_);
+                pop_up_help_text(lesson_, theme_help(themes_[static_cast<std::size_t>(index_)]) +
+                                              "\\\\" + help_);
                 continue;
             }
             const int moved = chooser_move(index_, key, page_.theme_count);

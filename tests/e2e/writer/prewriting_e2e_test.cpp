@@ -16,8 +16,7 @@ using e2e::WriterLesson;
 // The glove, the waits of lines 17 to 25, the first theme, the answer and
 // the wait of line 35: the first of the five prompts of "My Favorite Animal".
 const std::string to_prompts = "Space Space Space Space Space Enter \"dolphins\" Enter Space";
-const std::string five_answers =
-    " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter";
+const std::string five_answers = " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter";
 constexpr int pre_line = 38;
 
 std::string notebook_mark(int entry) { return " mark " + std::to_string(entry) + "\n"; }
@@ -26,9 +25,9 @@ TEST(PreWriting, TheWholeWalkEndsAtTheFirstSectionStillToBeBuilt) {
     WriterLesson lesson;
     auto result = lesson.run(to_prompts + five_answers + " F10");
     EXPECT_EQ(result.status(), 0) << result.run.err;
-    EXPECT_EQ(result.step_lines(), (std::vector<int>{1,  4,  14, 16, 17, 18, 19, 20, 21,
-                                                     22, 23, 24, 25, 26, 27, 28, 31, 32,
-                                                     33, 34, 35, 36, 38, 41, 42}));
+    EXPECT_EQ(result.step_lines(),
+              (std::vector<int>{1,  4,  14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                26, 27, 28, 31, 32, 33, 34, 35, 36, 38, 41, 42}));
     // Five prompts and one step of the list editor between lines 38 and 41.
     const std::vector<e2e::Step> steps = result.steps();
     ASSERT_EQ(steps.size(), 31u);
@@ -49,9 +48,10 @@ TEST(PreWriting, HeadingsAndTheMessagesAfterPre) {
     WriterLesson lesson;
     for (const std::string text : {"", "Four", "Three", "Two", "One"})
         lesson.insert_line("PARAGRAF.LSN", 42, text);
-    auto result = lesson.run("Space snap:start Space Space Space Space snap:chooser Enter "
-                             "\"dolphins\" Enter snap:ideas Space" +
-                             five_answers + " F10 snap:four");
+    auto result = lesson.run(
+        "Space snap:start Space Space Space Space snap:chooser Enter "
+        "\"dolphins\" Enter snap:ideas Space" +
+        five_answers + " F10 snap:four");
     EXPECT_TRUE(has(result.snap("start"), "marked \"Getting Started\" colour 4"));
     EXPECT_TRUE(has(result.snap("chooser"), "marked \"Choosing a Topic\" colour 5"));
     EXPECT_TRUE(has(result.snap("ideas"), "marked \"Collecting Ideas\" colour 6"));
@@ -67,8 +67,9 @@ TEST(PreWriting, PromptsThenTheFreeListWithItsKeys) {
     const char* answers[] = {"a", "b", "c", "d", "e"};
     for (int i = 0; i < 5; ++i)
         keys += " snap:p" + std::to_string(i) + " \"" + answers[i] + "\" Enter";
-    keys += " snap:free PgDn snap:stays \"f\" Enter PgUp PgUp C-BS F10 PgUp PgDn snap:gap"
-            " \"g\" F10";
+    keys +=
+        " snap:free PgDn snap:stays \"f\" Enter PgUp PgUp C-BS F10 PgUp PgDn snap:gap"
+        " \"g\" F10";
     auto result = lesson.run(keys);
     for (int i = 0; i < 5; ++i) {
         const std::string dump = result.snap("p" + std::to_string(i));
@@ -105,8 +106,8 @@ TEST(PreWriting, FewerEntriesThanRequiredShowTheShortfall) {
     auto result = lesson.run(to_prompts + five_answers +
                              " F10 snap:short Space snap:back \"x\" Enter \"y\" Enter F10");
     const std::string shortfall = result.snap("short");
-    EXPECT_TRUE(has(shortfall,
-                    "bg=0 fg=12\n  \"You have to enter a total of 7 lines before you can move"))
+    EXPECT_TRUE(
+        has(shortfall, "bg=0 fg=12\n  \"You have to enter a total of 7 lines before you can move"))
         << shortfall;
     const std::string back = result.snap("back");
     EXPECT_FALSE(has(back, "You have to enter")) << back;

@@ -78,10 +78,9 @@ std::string highlighted(const ChooserView& view) {
     return view.highlighted < 0 ? "" : view.entries[static_cast<std::size_t>(view.highlighted)];
 }
 
-const std::vector<std::string> all_titles{"My Favorite Animal", "The Best Day Ever",
-                                          "My Favorite Food",   "A Good Friend",
-                                          "A Game I Love to Play", "A Place I Love",
-                                          "My Favorite Season", "If I Had a Superpower"};
+const std::vector<std::string> all_titles{
+    "My Favorite Animal",    "The Best Day Ever", "My Favorite Food",   "A Good Friend",
+    "A Game I Love to Play", "A Place I Love",    "My Favorite Season", "If I Had a Superpower"};
 
 std::vector<std::string> titles(std::size_t first, std::size_t count) {
     return {all_titles.begin() + static_cast<long>(first),

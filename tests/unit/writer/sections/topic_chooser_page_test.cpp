@@ -31,7 +31,8 @@ std::vector<pc::KeyCode> times(pc::KeyCode key, int count) {
     return std::vector<pc::KeyCode>(static_cast<std::size_t>(count), key);
 }
 
-std::vector<pc::KeyCode> then(std::vector<pc::KeyCode> first, const std::vector<pc::KeyCode>& more) {
+std::vector<pc::KeyCode> then(std::vector<pc::KeyCode> first,
+                              const std::vector<pc::KeyCode>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
@@ -62,9 +63,9 @@ TEST(ThemeChooserPage, KeysMoveTheHighlightAndTurnThePage) {
         {8, 5, -4, {}, 0, 0, false, true},
     };
     for (const Walk& walk : walks) {
-        SCOPED_TRACE(testing::Message() << walk.themes << " themes, choose from " << walk.number
-                                        << ", from " << walk.start << ", " << walk.keys.size()
-                                        << " keys");
+        SCOPED_TRACE(testing::Message()
+                     << walk.themes << " themes, choose from " << walk.number << ", from "
+                     << walk.start << ", " << walk.keys.size() << " keys");
         int index = 0;
         const ChooserPage page = walk_keys(walk, index);
         EXPECT_EQ(index, walk.index);
@@ -79,7 +80,7 @@ TEST(ThemeChooserPage, TheNumberIsClampedToOneToFiveAndTheThemes) {
         int number, themes, visible;
     };
     const Case cases[] = {{0, 8, 1}, {-2, 8, 1}, {1, 8, 1}, {5, 8, 5},
-                          {9, 8, 5}, {3, 7, 3}, {5, 3, 3}, {3, 1, 1}};
+                          {9, 8, 5}, {3, 7, 3},  {5, 3, 3}, {3, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "choose from " << c.number << ", " << c.themes);
         EXPECT_EQ(chooser_visible(c.number, c.themes), c.visible);
