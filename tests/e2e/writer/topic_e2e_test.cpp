@@ -187,20 +187,23 @@ TEST(ThemeChooser, NoThemeEndsAfterAKey) {
     auto waiting = lesson.run(to_chooser);
     EXPECT_EQ(waiting.status(), 3);  // still waiting for the key after the message
     EXPECT_TRUE(has(waiting.trace(), "console \"No *.thm files!\"")) << waiting.trace();
-    auto result = lesson.run(to_chooser + " Space");
+    WriterLesson fresh;  // the first run signed its student in
+    fresh.remove_themes();
+    auto result = fresh.run(to_chooser + " Space");
     EXPECT_EQ(result.status(), 1) << result.run.err;
 }
 
 TEST(TopicQuestion, TheAnswerGoesIntoTheMessagesAndTheTopicLabelStays) {
     WriterLesson lesson;
-    auto result = lesson.run(to_chooser + " Enter \"dol\" S-F10 \"phins\" Enter snap:p");
+    auto result = lesson.run(to_chooser + " Enter \"dol\" S-F10 \"n\" \"phins\" Enter snap:p");
     const std::string dump = result.snap("p");
     EXPECT_TRUE(has(dump, "  \" F2 Topic \"\n")) << dump;
     EXPECT_TRUE(has(dump, "\"Before you write, collect some ideas about dolphins.\"")) << dump;
     EXPECT_FALSE(has(dump, "Which animal")) << dump;
     EXPECT_FALSE(has(dump, "cursor")) << dump;
     EXPECT_FALSE(has(dump, "Writing a Paragraph")) << dump;
-    // Shift-F10 in the answer box only beeps while saving is off.
+    // Shift-F10 in the answer box: the question, then the box beeps and
+    // editing goes on.
     EXPECT_EQ(result.trace_lines("beep "), (std::vector<std::string>{"beep 550 200"}));
     const std::string praise = "  \"So far so good!\"\n  frame raised\n  picture ";
     const std::size_t at = dump.find(praise);

@@ -26,6 +26,7 @@ class SmallLesson : public LessonTest {
         load_theme({"My Pets", "?chooser help", "Which pet?", "?answer help", "What colour?",
                     "?colour help", "", "after"});
         text_file_next_line(state.theme);  // where the chooser leaves a theme
+        state.saving_disabled = true;      // Shift-F10 asks nothing
         play("\"cats\" Enter \"black\" Enter F10");
         lesson_run(lesson);
     }
