@@ -87,5 +87,8 @@ const char* help_line_text(const char* line);
 // the prompt and its help from the theme's body block.
 constexpr std::string_view theme_help_line = "?//theme";
 constexpr std::string_view theme_prompt_line = "//theme";
+// The lines that open and close a theme's body block.
+constexpr std::string_view body_start_line = "//body start";
+constexpr std::string_view body_end_line = "//body end";
 
 }  // namespace zesta

@@ -7,8 +7,9 @@
 namespace zesta {
 namespace {
 
-constexpr const char* body_start = "//body start";
-constexpr const char* body_end = "//body end";
+// The literals behind the views end in NUL.
+constexpr const char* body_start = body_start_line.data();
+constexpr const char* body_end = body_end_line.data();
 
 bool is_line(const char* line, const char* wanted) {
     return line != nullptr && std::strcmp(line, wanted) == 0;

@@ -98,7 +98,9 @@ int dos_create_new(const std::string& path) {
     return finish_create(fd, host, false, true);
 }
 
-int dos_create_unique(const std::string& folder, std::string& name_out) {
+int dos_create_unique(const std::string& folder, std::string& name_out, std::string_view prefix,
+                      std::string_view extension) {
+    if (prefix.size() >= 8) return dos_detail::fail(dos_invalid_function);
     std::string host_folder = folder.empty() ? "" : dos_host_path(folder);
     if (!host_folder.empty()) {
         struct stat info {};
@@ -108,7 +110,9 @@ int dos_create_unique(const std::string& folder, std::string& name_out) {
     }
     if (dos_detail::io_fault_injected()) return -1;
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string name = random_name();
+        std::string name(prefix);
+        name += random_name().substr(prefix.size());
+        if (!extension.empty()) name.append(".").append(extension);
         if (name_taken_ignoring_case(host_folder, name)) continue;
         const std::string host = host_folder + name;
         // O_EXCL makes concurrent callers, here or on other stations, get distinct names.

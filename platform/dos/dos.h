@@ -72,9 +72,13 @@ enum class Share { compatibility, deny_all, deny_write, deny_read, deny_none };
 int dos_open(const std::string& path, Access access, Share share);
 int dos_create(const std::string& path);      // create or truncate
 int dos_create_new(const std::string& path);  // fails with dos_file_exists
-// A new file with an 8-character upper-case name and no extension in folder
-// (a DOS path, "" for the working directory); the name goes to name_out.
-int dos_create_unique(const std::string& folder, std::string& name_out);
+// A new file with an 8-character upper-case name in folder (a DOS path, ""
+// for the working directory); the name goes to name_out. The name begins with
+// prefix (at most 7 characters), random upper-case letters and digits fill it
+// to 8, and a non-empty extension follows after a dot ("ZQTE", "TMP" gives
+// names like ZQTE4K7Q.TMP).
+int dos_create_unique(const std::string& folder, std::string& name_out,
+                      std::string_view prefix = {}, std::string_view extension = {});
 int dos_read(int handle, void* buffer, uint32_t count);         // bytes read or -1
 int dos_write(int handle, const void* buffer, uint32_t count);  // bytes written or -1
 // Writes count bytes at offset in one positioned write, leaving the handle's
@@ -124,9 +128,11 @@ DosDateTime dos_now();
 
 // Replaces this program with another (the path found the case-insensitive
 // way). Hands the backend's state over first. arguments are the words after
-// the program's name (argv[0] is the resolved path). Returns only on failure,
-// with dos_last_error() set.
-void dos_exec(const std::string& path, const std::vector<std::string>& arguments);
+// the program's name; the program's name (argv[0]) is program_name, or the
+// resolved path when that is empty. Returns only on failure, with
+// dos_last_error() set.
+void dos_exec(const std::string& path, const std::vector<std::string>& arguments,
+              const std::string& program_name = {});
 
 // Ctrl-Break and Ctrl-C are ignored from now on.
 void dos_ignore_break();

@@ -15,7 +15,8 @@
 
 namespace pc {
 
-void dos_exec(const std::string& path, const std::vector<std::string>& arguments) {
+void dos_exec(const std::string& path, const std::vector<std::string>& arguments,
+              const std::string& program_name) {
     const std::string host = dos_host_path(path);
     struct stat info {};
     if (stat(host.c_str(), &info) != 0) {
@@ -34,7 +35,7 @@ void dos_exec(const std::string& path, const std::vector<std::string>& arguments
 
     std::vector<std::string> words;
     words.reserve(arguments.size() + 1);
-    words.push_back(host);
+    words.push_back(program_name.empty() ? host : program_name);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

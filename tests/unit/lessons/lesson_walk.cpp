@@ -6,10 +6,13 @@
 
 #include "lib/lesson/lesson_lines.h"
 #include "lib/lesson/theme_reading.h"
-#include "tests/unit/lessons/editor_lines.h"
+#include "themeedit/editor_lines.h"
 
 namespace lessons {
 namespace {
+
+// The fixed lines and the prompt limit are the theme editor's own.
+using namespace zqte;
 
 using zesta::CommandLine;
 using zesta::Keyword;

@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "lib/lesson/lesson_lines.h"
-#include "tests/unit/lessons/editor_lines.h"
+#include "themeedit/editor_lines.h"
 
 namespace lessons {
 namespace {
+
+// The fixed lines and the prompt limit are the theme editor's own.
+using namespace zqte;
 
 using zesta::Keyword;
 using zesta::TextFile;

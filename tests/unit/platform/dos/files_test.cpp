@@ -164,6 +164,15 @@ TEST_F(Files, CreateUniqueGivesDistinctNamesToConcurrentThreadsAndProcesses) {
     ASSERT_GE(handle, 5);
     pc::dos_close(handle);
     EXPECT_TRUE(exists(name));
+    // With a prefix and an extension (the theme editor's ZQTE????.TMP).
+    handle = pc::dos_create_unique("", name, "ZQTE", "TMP");
+    ASSERT_GE(handle, 5);
+    pc::dos_close(handle);
+    ASSERT_EQ(name.size(), 12u) << name;
+    EXPECT_EQ(name.substr(0, 4), "ZQTE");
+    EXPECT_EQ(name.substr(8), ".TMP");
+    EXPECT_TRUE(is_unique_name(name.substr(0, 8))) << name;
+    EXPECT_TRUE(exists(name));
     EXPECT_EQ(pc::dos_create_unique("NODIR", name), -1);
     EXPECT_EQ(pc::dos_last_error(), pc::dos_path_not_found);
 }

@@ -143,6 +143,16 @@ TEST_F(Process, ExecRunsTheProgramFoundIgnoringCaseWithItsArguments) {
     pc::dos_close(handle);
 }
 
+// A program that starts itself again names itself as the user would have.
+TEST_F(Process, ExecGivesTheProgramTheNameAsked) {
+    ChildResult result = run_child([&] {
+        pc::dos_exec("/bin/sh", {"-c", "tr '\\000' '|' < /proc/$$/cmdline > out"}, "zq-te");
+        report("returned");
+    });
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(read_file("out").rfind("zq-te|-c|", 0), 0u) << read_file("out");
+}
+
 TEST_F(Process, ExecOfAMissingProgramReturnsWithTheError) {
     mkdir("bin", 0755);
     struct Case {
