@@ -97,11 +97,12 @@ void preview_theme_entry(const std::vector<ThemeEntry>& themes, int entry) {
         zesta::window_add_text_copy(windows(), box,
                                     "Select this if you wish to create a new theme file.");
     } else {
+        theme = zesta::text_file_load(themes[static_cast<std::size_t>(entry - 1)].file_name);
+        // One text, so that the two backslashes leave one empty line.
         zesta::window_add_text_copy(
             windows(), box,
-            "Selecting this will let you edit the theme file that begins like this:\\\\");
-        theme = zesta::text_file_load(themes[static_cast<std::size_t>(entry - 1)].file_name);
-        zesta::window_add_text_copy(windows(), box, theme && theme->line ? theme->line : "");
+            "Selecting this will let you edit the theme file that begins like this:\\\\" +
+                std::string(theme && theme->line ? theme->line : ""));
     }
     key_prompt_for_rows(pop_up(box, 3, 3, 0, 12), 50);
     zesta::window_close_from(windows(), box);

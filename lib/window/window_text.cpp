@@ -50,7 +50,8 @@ void window_add_text_copy(WindowTable& table, WindowHandle handle, std::string_v
     TextWindow* window = table.window(handle);
     if (!window) return;
     auto copy = std::make_unique<char[]>(text.size() + 2);
-    std::memcpy(copy.get(), text.data(), text.size());
+    // An empty view may have no data at all.
+    if (!text.empty()) std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
     copy[text.size() + 1] = '\n';
     char* added = copy.get();

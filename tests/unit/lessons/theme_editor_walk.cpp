@@ -134,16 +134,22 @@ class EditorWalk {
         }
         if (theme_count_ > 3) return;
         // The editor divides the line at its first backslash: the part before
-        // is the introduction, the part after the next character the sentence.
+        // is the introduction, the sentence follows it and a second backslash.
         std::string line = line_of(old_);
         std::size_t split = line.find('\\');
         std::string intro = line.substr(0, split);
-        std::string sentence = split == std::string::npos ? "" : line.substr(split + 2);
+        std::string sentence;
+        if (split != std::string::npos) {
+            std::size_t start = split + 1;
+            if (start < line.size() && line[start] == '\\') ++start;
+            sentence = line.substr(start);
+        }
         written_.push_back(intro + "\\\\" + sentence);
         written_.emplace_back(theme_count_ == 2 ? topic_help : conclusion_help);
         (theme_count_ == 2 ? topic_sentence_ : concluding_sentence_) = sentence;
-        // Three lines on from the divided line: two in the undivided text.
-        step(old_, split == std::string::npos ? 3 : 2);
+        // On to the line after the help line, whether the line held a
+        // backslash or not.
+        step(old_, 2);
     }
 
     void complete() {

@@ -1,0 +1,230 @@
+// zq-te reworking the demo themes, headless: every text accepted gives each
+// theme back byte for byte, and what the teacher sees on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/themeedit/editor_run.h"
+
+namespace {
+
+using e2e::EditorKeys;
+using e2e::EditorLesson;
+
+// The plain demo themes in the chooser's order (entry 1 on).
+const std::vector<std::string> plain_themes = {"bestday.thm", "food.thm",    "friend.thm",
+                                               "games.thm",   "places.thm",  "seasons.thm",
+                                               "superpow.thm"};
+constexpr int food_entry = 2;
+
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
+class RoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(RoundTrip, EveryTextAcceptedGivesTheThemeBackUnchanged) {
+    EditorLesson lesson;
+    const std::string& name = plain_themes[static_cast<std::size_t>(GetParam())];
+    const std::string before = lesson.read(name);
+    const std::vector<std::string> files = lesson.files();
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(GetParam() + 1)
+                                       .rework(e2e::prompt_count_of(before))
+                                       .keys("\"n\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(lesson.read(name), before);
+    EXPECT_EQ(lesson.files(), files) << "nothing else is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoThemes, RoundTrip, testing::Range(0, 7));
+
+// What food's rework shows at the first field of each section, with
+// Ctrl-Break (key 0) pressed at the chooser and in the first field.
+TEST(Rework, SectionsMarkTheirHeadingsAndColourTheirInstructions) {
+    EditorLesson lesson;
+    const std::string food = lesson.read("food.thm");
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .keys("key:0")
+                                       .choose(food_entry)
+                                       .snap("topic")
+                                       .keys("key:0")
+                                       .accept(4)
+                                       .snap("prewriting")
+                                       .accept(8)
+                                       .keys("Esc")
+                                       .snap("sentence")
+                                       .accept(5)
+                                       .snap("writing")
+                                       .accept(8)
+                                       .snap("done")
+                                       .keys("\"n\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(lesson.read("food.thm"), food);
+
+    const std::string topic = result.snap("topic");
+    EXPECT_NE(topic.find("  \"My Favorite Food\"\n  cursor 0\n"), std::string::npos) << topic;
+    EXPECT_NE(topic.find("bg=5 fg=15\n  title \"Topic Title\""), std::string::npos) << topic;
+    EXPECT_NE(topic.find("bg=15 fg=0\n  title \"Sample Screen\"\n  \"My Favorite Animal\"\n"),
+              std::string::npos)
+        << topic;
+    EXPECT_NE(topic.find("marked \"Choosing a Topic\" colour 5"), std::string::npos) << topic;
+    EXPECT_NE(topic.find("\"File name: food.thm\""), std::string::npos) << topic;
+
+    struct Mark {
+        const char* snap;
+        const char* heading;
+        int colour;
+        const char* instruction;
+    };
+    for (const Mark& m : {Mark{"prewriting", "Collecting Ideas", 6, "Pre-Writing Prompt"},
+                          Mark{"sentence", "Topic Sentence", 4, "Topic Sentence Introduction"},
+                          Mark{"writing", "Body Sentences", 5, "Writing Prompt"}}) {
+        const std::string dump = result.snap(m.snap);
+        EXPECT_NE(dump.find("marked \"" + std::string(m.heading) + "\" colour " +
+                            std::to_string(m.colour)),
+                  std::string::npos)
+            << dump;
+        EXPECT_NE(dump.find("bg=" + std::to_string(m.colour) + " fg=15\n  title \"" +
+                            m.instruction + "\""),
+                  std::string::npos)
+            << dump;
+    }
+    const std::string writing = result.snap("writing");
+    EXPECT_NE(writing.find("\"How does your food look?\""), std::string::npos)
+        << "the pre-writing prompt stands above the writing prompt:\n" << writing;
+    const std::string done = result.snap("done");
+    EXPECT_NE(done.find("marked \"Finishing Up\" colour 5"), std::string::npos) << done;
+    EXPECT_NE(done.find("bg=5 fg=15\n  \"All done.\""), std::string::npos) << done;
+    EXPECT_NE(done.find("\"Would you like to edit another file? (Y/N)\""), std::string::npos);
+}
+
+TEST(Rework, ExitQuestionLeavesTheOldThemeAsItWas) {
+    EditorLesson lesson;
+    const std::string food = lesson.read("food.thm");
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(food_entry)
+                                       .keys("End \"!\" Enter Enter")
+                                       .keys("S-F10")
+                                       .snap("question")
+                                       .keys("S-F10")
+                                       .snap("again")
+                                       .keys("\"N\" F1")
+                                       .snap("explained")
+                                       .keys("Space \"q\" \"n\"")
+                                       .snap("field")
+                                       .keys("S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(lesson.read("food.thm"), food);
+    EXPECT_TRUE(lesson.temporaries().empty());
+    const std::string question = "\"Are you sure that you want to exit now? (Y/N)\"";
+    EXPECT_EQ(count(result.snap("question"), question), 1);
+    EXPECT_EQ(count(result.snap("again"), question), 1) << "a second Shift-F10 adds no box";
+    EXPECT_NE(result.snap("explained").find("\"Pressing Y (yes) will abandon any changes to the"),
+              std::string::npos)
+        << result.snap("explained");
+    EXPECT_NE(result.run.trace.find("beep 550 200\n"), std::string::npos);
+    const std::string field = result.snap("field");
+    EXPECT_EQ(count(field, question), 0);
+    EXPECT_NE(field.find("title \"Topic Help\""), std::string::npos) << field;
+}
+
+TEST(Rework, WithoutASampleThemeNoSampleWindowsAndNoClosingPair) {
+    EditorLesson lesson;
+    lesson.remove("animals.thm");
+    const std::string food = lesson.read("food.thm");
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(food_entry)
+                                       .snap("topic")
+                                       .accept(4)
+                                       .snap("prewriting")
+                                       .rework(4)
+                                       .keys("\"n\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    for (const char* snap : {"topic", "prewriting"})
+        EXPECT_EQ(result.snap(snap).find("Sample Screen"), std::string::npos) << snap;
+    EXPECT_NE(result.snap("prewriting")
+                  .find("\"or press ESC to end pre-writing prompts.\""),
+              std::string::npos)
+        << result.snap("prewriting");
+    // The body block keeps the four typed pairs and loses the general one.
+    std::vector<std::string> lines = e2e::lines_of(food);
+    std::size_t end = 0;
+    while (lines[end] != "//body end") ++end;
+    lines.erase(lines.begin() + static_cast<long>(end) - 2, lines.begin() + static_cast<long>(end));
+    EXPECT_EQ(e2e::lines_of(lesson.read("food.thm")), lines);
+}
+
+TEST(Names, RefusedUntilTheyCanBeWrittenAndAnExistingNameReworksIt) {
+    EditorLesson lesson;
+    const std::string food = lesson.read("food.thm");
+    const std::vector<std::string> files = lesson.files();
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(0)
+                                       .keys("Enter Space")
+                                       .keys("\"a.b\" Enter Space \"a b\" Enter Space")
+                                       .keys("\"a\\\\b\" Enter Space \"animals\" Enter Space")
+                                       .keys("\"FOOD\" Enter")
+                                       .snap("topic")
+                                       .rework(4)
+                                       .keys("\"n\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(count(result.run.trace, "Please type a file name of 1 to 8 characters, with no"), 4);
+    EXPECT_EQ(count(result.run.trace, "That theme file cannot be edited. Please type another"), 1);
+    EXPECT_NE(result.snap("topic").find("\"File name: FOOD.thm\""), std::string::npos);
+    EXPECT_NE(result.snap("topic").find("\"My Favorite Food\"\n  cursor 0"), std::string::npos)
+        << "the existing theme's texts are offered";
+    EXPECT_EQ(lesson.read("food.thm"), food);
+    EXPECT_EQ(lesson.files(), files);
+}
+
+TEST(Chooser, ListsThePlainThemesWhoseNamesCanBeTypedAndPreviewsThem) {
+    EditorLesson lesson;
+    for (const std::string& name : lesson.files())
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".thm") lesson.remove(name);
+    const std::string food = e2e::read_file(e2e::source("lessons/demo/food.thm"));
+    for (const char* name : {"b.thm", "A.thm", "x.y.thm", "toolongnm.thm"}) lesson.write(name, food);
+    lesson.write_lines("a.thm", {"Small a first line", "?help"});
+    lesson.write_packed("z.thm", {"The sample's topic", "?Its help"});
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .snap("chooser")
+                                       .keys("Down F1")
+                                       .snap("preview")
+                                       .keys("Space Down F1")
+                                       .snap("small")
+                                       .keys("Space Enter")
+                                       .snap("topic")
+                                       .keys("S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const std::string chooser = result.snap("chooser");
+    EXPECT_NE(chooser.find("  \"New Theme\"\n  \"A\"\n  \"a\"\n  \"b\"\n"), std::string::npos)
+        << chooser;
+    EXPECT_NE(result.snap("preview")
+                  .find("like this:\"\n  \"\"\n  \"My Favorite Food\"\n"),
+              std::string::npos)
+        << result.snap("preview");
+    EXPECT_NE(result.snap("small").find("  \"\"\n  \"Small a first line\"\n"), std::string::npos)
+        << result.snap("small");
+    const std::string topic = result.snap("topic");
+    EXPECT_NE(topic.find("\"File name: a.thm\""), std::string::npos) << topic;
+    EXPECT_NE(topic.find("title \"Sample Screen\"\n  \"The sample's topic\"\n"), std::string::npos)
+        << topic;
+}
+
+}  // namespace
