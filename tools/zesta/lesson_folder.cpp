@@ -116,7 +116,7 @@ bool lesson_folder_prepare(const fs::path& folder, bool named, const LessonPlace
         error = quoted(folder) + " is not a lesson folder: it has no \"title\" file";
         return false;
     }
-    if (!places.wpdemo.empty() && !wp_cfg_names_a_program(folder))
+    if (is_program_file(places.wpdemo) && !wp_cfg_names_a_program(folder))
         write_wp_cfg(folder, places.wpdemo, warning);
     return true;
 }

@@ -94,7 +94,8 @@ TEST(Installed, ManualPagesFormatWithoutWarnings) {
 
 // The installed launcher makes a fresh (empty) lesson folder from the
 // installed demo lesson, names the installed wpdemo in wp.cfg and starts
-// writer there; a second run keeps what the first left.
+// writer there; the student index the first run's sign-in made, and a file
+// the teacher changed, are kept by the second run.
 TEST(InstalledLauncher, StartsWriterInAFreshLessonFolderMadeFromTheInstalledDemo) {
     if (!ZESTA_HAS_WRITER) GTEST_SKIP() << "writer is not built in this version";
     e2e::TempDir dir;
@@ -104,22 +105,27 @@ TEST(InstalledLauncher, StartsWriterInAFreshLessonFolderMadeFromTheInstalledDemo
     run.program = usr + "/bin/zesta";
     run.arguments = {"writer", "--lesson", lesson};
     run.folder = dir.path;
-    run.keys = "Space snap:first";
+    run.keys = "Space snap:first \"Ann Lee\" Enter \"y\" Enter snap:lesson";
     e2e::Result result = e2e::run(run);
     EXPECT_EQ(result.status, 3) << result.err;
-    std::set<std::string> demo = names_in(usr + "/share/zesta/lessons/demo");
-    EXPECT_EQ(names_in(lesson), demo);
     EXPECT_EQ(e2e::read_file(lesson + "/wp.cfg"), usr + "/bin/wpdemo\r\n");
-    const std::string screen = e2e::read_file(dir.file("first.txt"));
-    // The sign-in, before the student index is made.
-    EXPECT_NE(screen.find("\"Please enter your name. Press ENTER when done.\""), std::string::npos)
-        << screen;
+    const std::string first = e2e::read_file(dir.file("first.txt"));
+    EXPECT_NE(first.find("\"Please enter your name. Press ENTER when done.\""), std::string::npos)
+        << first;
+    const std::string title = e2e::read_file(dir.file("lesson.txt"));
+    EXPECT_NE(title.find("\"Writing a Paragraph\""), std::string::npos) << title;
+    std::set<std::string> expected = names_in(usr + "/share/zesta/lessons/demo");
+    expected.insert("ZQFILE");  // the data directory is the lesson folder (CURRENT)
+    EXPECT_EQ(names_in(lesson), expected);
+    const std::string index = e2e::read_file(lesson + "/ZQFILE");
+    ASSERT_EQ(index.size(), 128u);
+    EXPECT_EQ(index.rfind("Ann Lee", 0), 0u);
 
-    e2e::write_file(lesson + "/K3J9QX0A", "saved work");
     e2e::write_file(lesson + "/animals.thm", "changed by the teacher\r\n");
+    run.keys = "Space";
     result = e2e::run(run);
     EXPECT_EQ(result.status, 3) << result.err;
-    EXPECT_EQ(e2e::read_file(lesson + "/K3J9QX0A"), "saved work");
+    EXPECT_EQ(e2e::read_file(lesson + "/ZQFILE"), index);
     EXPECT_EQ(e2e::read_file(lesson + "/animals.thm"), "changed by the teacher\r\n");
     EXPECT_EQ(result.trace.find("exec "), std::string::npos);
 }
