@@ -60,7 +60,8 @@ void open_wait_window(Lesson& lesson) {
     const WindowHandle wait = window_open(lesson.table);
     lesson.state.windows.wait = wait;
     if (wait == 0) return;
-    for (const char* letter : {"W", "A", "I", "T"}) window_add_text_copy(lesson.table, wait, letter);
+    for (const char* letter : {"W", "A", "I", "T"})
+        window_add_text_copy(lesson.table, wait, letter);
     window_show(lesson.table, wait, 2, 6, 1, 15, 0);
 }
 

@@ -31,9 +31,9 @@ constexpr uint32_t refused_beep_ms = 200;
 
 WorkFile work_file_of(const LessonState& state) {
     WorkFile file;
-    file.resume = {state.line_count,      state.theme_index,     state.selected_item,
+    file.resume = {state.line_count,      state.theme_index,       state.selected_item,
                    state.select_count,    state.lists.draft_count, state.notepad_cursor,
-                   state.list_step_count, state.draft_highlight, state.notepad_count,
+                   state.list_step_count, state.draft_highlight,   state.notepad_count,
                    state.text_saved};
     file.answer = state.answer;
     file.lists.prewriting = state.lists.prewriting;
@@ -52,9 +52,9 @@ std::string write_work_file(const LessonState& state) {
     std::string name;
     const int handle = pc::dos_create_unique(state.data_directory, name);
     if (handle < 0) return {};
-    const bool written = pc::dos_write(handle, bytes.data(), bytes.size()) ==
-                             static_cast<int>(bytes.size()) &&
-                         pc::dos_commit(handle) == 0;
+    const bool written =
+        pc::dos_write(handle, bytes.data(), bytes.size()) == static_cast<int>(bytes.size()) &&
+        pc::dos_commit(handle) == 0;
     const bool closed = pc::dos_close(handle) == 0;
     if (written && closed) return name;
     pc::dos_delete(work_file_path(state.data_directory, name));

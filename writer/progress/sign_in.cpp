@@ -130,7 +130,8 @@ void point_at(Lesson& lesson, const ResumeChoice& menu, int chosen) {
     for (int i = 0; i < 2; ++i) {
         const WindowHandle option = menu.options[static_cast<std::size_t>(i)];
         if (option != 0)
-            window_place_picture(lesson.table, option, 3, i == chosen ? "pointer.def" : "clear.def");
+            window_place_picture(lesson.table, option, 3,
+                                 i == chosen ? "pointer.def" : "clear.def");
     }
 }
 

@@ -33,8 +33,8 @@ struct HeldIndex {
     StudentRecordBytes bytes{};
 
     bool open(const std::string& path) {
-        return record_file_open_existing(file, path, student_record_size,
-                                         RecordAccess::read_write, bytes.data());
+        return record_file_open_existing(file, path, student_record_size, RecordAccess::read_write,
+                                         bytes.data());
     }
     // The record at index, when it could be read whole.
     std::optional<StudentRecord> read(int index) {

@@ -32,8 +32,8 @@ bool student_record_mark(Lesson& lesson, bool free);
 
 enum class RecordUpdate {
     written,
-    refused,        // nothing was written: the new work file can go
-    close_failed,   // the record may or may not name the new file: keep both
+    refused,       // nothing was written: the new work file can go
+    close_failed,  // the record may or may not name the new file: keep both
 };
 // Save & Exit's index step: the student's record names the new work file.
 RecordUpdate student_record_name_work_file(Lesson& lesson, const std::string& name);

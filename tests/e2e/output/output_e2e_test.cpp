@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/e2e/support/file_holder.h"
 #include "tests/e2e/support/run.h"
 
 namespace {
@@ -193,24 +194,6 @@ TEST(OutputScene, TheSpoolersErrorLineGoesToTheTrace) {
 }
 
 // Holds a file as another station would: an exclusive lock on its own open.
-class Holder {
-  public:
-    explicit Holder(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)) {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        EXPECT_EQ(fcntl(fd_, F_OFD_SETLK, &lock), 0);
-    }
-    ~Holder() { release(); }
-    void release() {
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
-
 e2e::Run clearance_run(const e2e::TempDir& dir, const std::string& keys) {
     e2e::write_file(dir.file("ZQFILE"), std::string(256, '\0'));
     e2e::Run run = e2e::scene_run(dir, {"clearance", "ZQFILE"}, keys);
@@ -228,7 +211,7 @@ int count(const std::string& text, const std::string& what) {
 TEST(ClearanceScene, WaitsWhileHeldAndGoesOnWhenReleased) {
     e2e::TempDir dir;
     e2e::Run run = clearance_run(dir, "~Space");  // a key during the wait is dropped
-    Holder holder(dir.file("ZQFILE"));
+    e2e::FileHolder holder(dir.file("ZQFILE"));
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1600));
         holder.release();
@@ -246,7 +229,7 @@ TEST(ClearanceScene, WaitsWhileHeldAndGoesOnWhenReleased) {
 TEST(ClearanceScene, EscapeEndsTheWait) {
     e2e::TempDir dir;
     e2e::Run run = clearance_run(dir, "~Esc");
-    Holder holder(dir.file("ZQFILE"));
+    e2e::FileHolder holder(dir.file("ZQFILE"));
     e2e::Result result = e2e::run(run);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.trace.find("Opened."), std::string::npos);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -43,11 +44,13 @@ TEST(WriterSignIn, TheRecordOfANewStudent) {
 
 TEST(WriterSignIn, ANameNeedsABlankAndNAsksAgain) {
     ProgressLesson lesson;
-    lesson.sign_in = "\"Ann\" Enter snap:warned End \" Lee\" Enter snap:asked \"x\" \"N\" snap:again "
-                     "Enter \"Y\" Enter";
+    lesson.sign_in =
+        "\"Ann\" Enter snap:warned End \" Lee\" Enter snap:asked \"x\" \"N\" snap:again "
+        "Enter \"Y\" Enter";
     auto result = lesson.run("Space snap:welcome");
     const std::string warned = result.snap("warned");
-    EXPECT_TRUE(has(warned, "bg=0 fg=12\n  \"Please type BOTH your\"\n  \"first and last name.\"\n"))
+    EXPECT_TRUE(
+        has(warned, "bg=0 fg=12\n  \"Please type BOTH your\"\n  \"first and last name.\"\n"))
         << warned;
     EXPECT_TRUE(has(warned, "Please enter your name. Press ENTER when done.")) << warned;
     const std::string asked = result.snap("asked");
@@ -113,9 +116,11 @@ TEST(WriterResume, ReplaysToTheSavedStepAndAnImmediateSaveIsTheSame) {
     EXPECT_EQ(second.status(), 0) << second.run.err;
     const std::string menu = second.snap("menu");
     EXPECT_TRUE(has(menu, "\"What would you like to do?\"")) << menu;
-    EXPECT_TRUE(has(menu, "\"Resume where you left off.\"\n  frame raised\n  picture pointer.def\n"))
+    EXPECT_TRUE(
+        has(menu, "\"Resume where you left off.\"\n  frame raised\n  picture pointer.def\n"))
         << menu;
-    EXPECT_TRUE(has(second.trace(), "replay end " + std::to_string(count) + "\n")) << second.trace();
+    EXPECT_TRUE(has(second.trace(), "replay end " + std::to_string(count) + "\n"))
+        << second.trace();
     EXPECT_EQ(second.steps().back().count, count);
     EXPECT_EQ(unnumbered(second.snap("back")), unnumbered(first.snap("before")));
     EXPECT_FALSE(has(second.snap("back"), "\"W\"")) << second.snap("back");
@@ -130,7 +135,8 @@ TEST(WriterResume, StartingAgainDeletesTheSavedWork) {
     lesson.run(save_at_second_message);
     lesson.sign_in = sign_in_keys("Ann Lee") + " Down F1 snap:help Space Enter";
     auto result = lesson.run("Space snap:welcome");
-    EXPECT_TRUE(has(result.snap("help"), "Lose current work and start again.")) << result.snap("help");
+    EXPECT_TRUE(has(result.snap("help"), "Lose current work and start again."))
+        << result.snap("help");
     EXPECT_TRUE(has(result.snap("welcome"), "Welcome to Zesta!"));
     EXPECT_FALSE(has(result.trace(), "replay end"));
     EXPECT_TRUE(lesson.work_files().empty());
@@ -139,7 +145,8 @@ TEST(WriterResume, StartingAgainDeletesTheSavedWork) {
 TEST(WriterSaveAndExit, NAtTheQuestionGoesOnAndF1ExplainsIt) {
     ProgressLesson lesson;
     auto result = lesson.run("Space Space S-F10 F1 snap:help Space \"q\" \"N\" snap:after");
-    EXPECT_TRUE(has(result.snap("help"), "Pressing Y (yes) will save your place")) << result.snap("help");
+    EXPECT_TRUE(has(result.snap("help"), "Pressing Y (yes) will save your place"))
+        << result.snap("help");
     EXPECT_EQ(result.trace_lines("beep"), std::vector<std::string>{"beep 550 200"});
     EXPECT_FALSE(has(result.snap("after"), "Are you sure")) << result.snap("after");
     EXPECT_TRUE(has(result.snap("after"), "A paragraph is a group")) << result.snap("after");
@@ -160,6 +167,62 @@ TEST(WriterSaveAndExit, AnIndexThatCannotBeWrittenTurnsSavingOff) {
     EXPECT_FALSE(has(result.trace(), "Are you sure"));
     EXPECT_EQ(lesson.index_bytes(), before);
     EXPECT_TRUE(lesson.work_files().empty());
+}
+
+// A saved work file changed before the resume: a file that does not fit the
+// lesson starts it from its beginning; a text without its NUL is cut.
+TEST(WriterResume, AnUnusableWorkFileStartsTheLessonAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&, zesta::WorkFile&)> change;
+        bool resumes;
+    };
+    const std::vector<Case> cases = {
+        {"7,489 bytes", [](std::string& b, zesta::WorkFile&) { b.pop_back(); }, false},
+        {"7,491 bytes", [](std::string& b, zesta::WorkFile&) { b += 'x'; }, false},
+        {"theme index 8", [](std::string&, zesta::WorkFile& f) { f.resume.theme_index = 8; },
+         false},
+        {"selected item 20", [](std::string&, zesta::WorkFile& f) { f.resume.selected_item = 20; },
+         false},
+        {"notepad count 21", [](std::string&, zesta::WorkFile& f) { f.resume.notepad_count = 21; },
+         false},
+        {"a place used twice",
+         [](std::string&, zesta::WorkFile& f) {
+             f.resume.notepad_count = 2;
+             f.resume.draft_count = f.lists.draft_count = 1;
+             f.lists.draft_position[0] = f.lists.draft_position[1] = 1;
+         },
+         false},
+        {"a highlight past its count",
+         [](std::string&, zesta::WorkFile& f) { f.resume.draft_highlight = 1; }, false},
+        {"an answer without its NUL", [](std::string&, zesta::WorkFile& f) { f.answer.fill('a'); },
+         true},
+    };
+    for (const Case& c : cases) {
+        ProgressLesson lesson;
+        lesson.run(save_at_second_message);
+        const std::string path = lesson.data_folder() + "/" + lesson.work_files().at(0);
+        std::string bytes = e2e::read_file(path);
+        auto file = zesta::work_file_decode(bytes);
+        ASSERT_TRUE(file.has_value());
+        c.change(bytes, *file);
+        if (bytes.size() == 7490u) {
+            const zesta::WorkFileBytes changed = zesta::work_file_encode(*file);
+            bytes.assign(changed.data(), changed.size());
+        }
+        e2e::write_file(path, bytes);
+        lesson.sign_in = sign_in_keys("Ann Lee") + " Enter";
+        auto result = lesson.run("Space snap:first");
+        EXPECT_EQ(has(result.trace(), "replay end"), c.resumes) << c.what;
+        EXPECT_FALSE(has(result.run.err, "Sanitizer")) << c.what << result.run.err;
+        EXPECT_FALSE(has(result.run.err, "runtime error")) << c.what << result.run.err;
+        const std::string first = result.snap("first");
+        if (c.resumes) {
+            EXPECT_TRUE(has(first, "A paragraph is a group")) << c.what << first;
+        } else {
+            EXPECT_EQ(result.step_lines(), (std::vector<int>{1, 4, 14, 16, 17, 18, 19})) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ std::vector<std::string> ProgressLesson::work_files() const {
     return found;
 }
 
+void ProgressLesson::share_data_with(const ProgressLesson& other) const {
+    fs::remove_all(data_folder());
+    fs::create_directory_symlink(other.data_folder(), data_folder());
+}
+
 std::string ProgressLesson::work_file_of(const zesta::StudentRecord& record) const {
     const auto name = zesta::work_file_name_check(record.work_file_name);
     return name ? data_folder() + "/" + *name : "";

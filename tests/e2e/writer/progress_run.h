@@ -23,6 +23,9 @@ class ProgressLesson : public WriterLesson {
     void write_records(const std::vector<zesta::StudentRecord>& records) const;
     // Files of the data folder with names of the work files' form.
     std::vector<std::string> work_files() const;
+    // This lesson's data folder becomes the other's (a link), as stations of
+    // a network share one.
+    void share_data_with(const ProgressLesson& other) const;
     // The work file a record names (its path), "" when it names none.
     std::string work_file_of(const zesta::StudentRecord& record) const;
 

@@ -82,6 +82,8 @@ void WriterLesson::write_script(const std::vector<std::string>& lines) const {
 
 WriterResult WriterLesson::run(const std::string& keys,
                                const std::map<std::string, std::string>& environment) const {
+    // Each result holds the trace of its own run.
+    fs::remove(dir_.path + "/trace.txt");
     Run run;
     run.program = built("writer/writer");
     run.folder = dir_.path;

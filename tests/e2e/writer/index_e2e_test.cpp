@@ -1,0 +1,152 @@
+// The student index as the sign-in finds it: which record a student gets,
+// expiry, a torn tail, another station holding it, and crafted work-file
+// names that must never delete anything but a student's own work file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/support/file_holder.h"
+#include "tests/e2e/writer/progress_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using e2e::has;
+using e2e::ProgressLesson;
+using e2e::student;
+using zesta::record_text;
+using zesta::StudentRecord;
+
+std::string bytes_of(const StudentRecord& record) {
+    std::string bytes(128, '\0');
+    zesta::student_record_encode(record, bytes.data());
+    return bytes;
+}
+
+TEST(WriterIndex, WhichRecordTheStudentGets) {
+    struct Case {
+        const char* what;
+        std::vector<StudentRecord> before;
+        std::size_t record, size;
+    };
+    StudentRecord free_one = student("Bea Kim", "4A", {2026, 3, 1}, ".\\BEAFILE1");
+    free_one.free = true;
+    const std::vector<Case> cases = {
+        {"an empty index", {}, 0, 1},
+        {"a free record is reused", {student("Cal Orr", "", {2026, 3, 1}), free_one}, 1, 2},
+        {"an empty name is reused", {student("", "", {2026, 3, 1})}, 0, 1},
+        {"another class code", {student("Ann Lee", "4A", {2026, 3, 1})}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        ProgressLesson lesson;
+        if (c.before.empty())
+            e2e::write_file(lesson.index_path(), "");
+        else
+            lesson.write_records(c.before);
+        auto result = lesson.run("Space snap:a");
+        EXPECT_EQ(result.status(), 3) << c.what << result.run.err;
+        const auto records = lesson.records();
+        ASSERT_EQ(records.size(), c.size) << c.what;
+        EXPECT_EQ(record_text(records[c.record].name), "Ann Lee") << c.what;
+        EXPECT_EQ(record_text(records[c.record].work_file_name), ".\\") << c.what;  // afresh
+        for (std::size_t i = 0; i < c.before.size(); ++i) {
+            if (i == c.record) continue;
+            EXPECT_EQ(bytes_of(records[i]), bytes_of(c.before[i])) << c.what;
+        }
+        EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << c.what;
+    }
+}
+
+TEST(WriterIndex, RecordsOfAMonthAgoExpire) {
+    ProgressLesson lesson;
+    lesson.write_records({student("Bea Kim", "4A", {2026, 2, 10}, ".\\BEAFILE1"),
+                          student("Cal Orr", "4A", {2026, 2, 25}, ".\\CALFILE1"),
+                          student("Dan Ito", "4A", {2026, 2, 1}, ".\\GONE0001")});
+    e2e::write_file(lesson.data_folder() + "/BEAFILE1", "Bea's work");
+    e2e::write_file(lesson.data_folder() + "/CALFILE1", "Cal's work");
+    auto result = lesson.run("Space snap:a", {{"ZESTA_NOW", "2026-03-20T09:30:00"}});
+    const auto records = lesson.records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_TRUE(records[0].free);
+    EXPECT_FALSE(e2e::file_exists(lesson.data_folder() + "/BEAFILE1"));
+    EXPECT_FALSE(records[1].free);
+    EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/CALFILE1"), "Cal's work");
+    EXPECT_TRUE(records[2].free);  // its file was gone already: saving stays on
+    EXPECT_EQ(record_text(records[3].name), "Ann Lee");
+    EXPECT_EQ(records[3].date, (zesta::RecordDate{2026, 3, 20}));
+    EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
+}
+
+TEST(WriterIndex, ATornTailIsOverwrittenByTheAppend) {
+    ProgressLesson lesson;
+    std::string bytes;
+    for (const char* name : {"Bea Kim", "Cal Orr", "Dan Ito"})
+        bytes += bytes_of(student(name, "", {2026, 3, 1}));
+    e2e::write_file(lesson.index_path(), bytes + std::string(77, 'x'));
+    lesson.run("Space snap:a");
+    const std::string after = lesson.index_bytes();
+    ASSERT_EQ(after.size(), 512u);
+    EXPECT_EQ(after.substr(0, 384), bytes);
+    EXPECT_EQ(record_text(lesson.records()[3].name), "Ann Lee");
+}
+
+TEST(WriterIndex, TheSignInWaitsWhileAnotherStationHoldsTheIndex) {
+    ProgressLesson lesson;
+    e2e::write_file(lesson.index_path(), "");
+    e2e::FileHolder holder(lesson.index_path());
+    // On the real clock the title screens take about two seconds.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+        holder.release();
+    });
+    auto result = lesson.run("Space snap:a", {{"ZESTA_CLOCK", "real"}});
+    release.join();
+    EXPECT_TRUE(has(result.trace(), "\"Waiting for network clearance.\"")) << result.trace();
+    EXPECT_FALSE(has(result.snap("a"), "Waiting for network clearance.")) << result.snap("a");
+    ASSERT_EQ(lesson.records().size(), 1u);
+    EXPECT_EQ(record_text(lesson.records()[0].name), "Ann Lee");
+}
+
+// Records of other students, expired, whose work-file names point at files
+// that are no work files of theirs; and two records naming one live file.
+TEST(WriterIndex, CraftedNamesDeleteNothing) {
+    for (const std::string data : {"STUDENTS", ""}) {
+        ProgressLesson lesson(data);
+        const zesta::RecordDate old{2025, 1, 1};
+        std::vector<StudentRecord> records;
+        for (const char* name : {"..\\canary", "\\canary", ".\\A\\B", ".\\ZQFILE", ".\\title",
+                                 ".\\PARAGRAF.LSN", ".\\LIVEFILE"})
+            records.push_back(student("Old Student", "", old, name));
+        StudentRecord unended = student("Old Student", "", old);
+        unended.work_file_name.fill('C');  // no NUL in the field: "CCC..."
+        records.push_back(unended);
+        records.push_back(student("Cal Orr", "", {2026, 3, 1}, ".\\LIVEFILE"));
+        lesson.write_records(records);
+        const std::vector<std::string> canaries = {
+            lesson.folder() + "/canary",
+            lesson.data_folder() + "/canary",
+            lesson.data_folder() + "/A/B",
+            lesson.data_folder() + "/LIVEFILE",
+            lesson.data_folder() + "/title",
+            lesson.data_folder() + "/PARAGRAF.LSN",
+            lesson.data_folder() + "/" + std::string(15, 'C')};
+        fs::create_directories(lesson.data_folder() + "/A");
+        for (const std::string& path : canaries)
+            if (!e2e::file_exists(path)) e2e::write_file(path, "canary");
+        const std::string data_title = e2e::read_file(lesson.data_folder() + "/title");
+        auto result = lesson.run("Space snap:a");
+        EXPECT_EQ(result.status(), 3) << data << result.run.err;
+        for (const std::string& path : canaries) EXPECT_TRUE(e2e::file_exists(path)) << path;
+        EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/title"), data_title);
+        EXPECT_EQ(lesson.index_bytes().size() % 128, 0u);
+        EXPECT_TRUE(lesson.records()[0].free) << data;  // expired all the same
+        EXPECT_TRUE(has(result.snap("a"), "Writing a Paragraph")) << data;
+    }
+}
+
+}  // namespace
