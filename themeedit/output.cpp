@@ -22,11 +22,12 @@ bool write_all(int handle, std::string_view text) {
 }
 
 // Puts the finished file in place: the error's text, or empty when it is.
+// A new theme never replaces a file of its name that appeared meanwhile.
 std::string place_theme(EditorState& state) {
-    // A new theme never replaces a file of its name that appeared meanwhile.
-    if (state.new_theme && pc::dos_attributes(state.theme_name) >= 0)
-        return pc::dos_error_text(pc::dos_file_exists);
-    return pc::dos_rename(state.output_name, state.theme_name) ? std::string() : error_text();
+    const pc::RenameTarget target =
+        state.new_theme ? pc::RenameTarget::keep : pc::RenameTarget::replace;
+    return pc::dos_rename(state.output_name, state.theme_name, target) ? std::string()
+                                                                         : error_text();
 }
 
 }  // namespace
@@ -45,6 +46,8 @@ void FileOutput::flush(EditorState& state) {
 void FileOutput::finish(EditorState& state) {
     if (state.output_handle < 0) return;
     flush(state);
+    // The theme must be whole on the disk before it replaces the old one.
+    if (pc::dos_commit(state.output_handle) != 0) write_failed(error_text());
     const int handle = state.output_handle;
     state.output_handle = -1;  // a close frees the handle even when it fails
     if (pc::dos_close(handle) != 0) write_failed(error_text());

@@ -38,20 +38,12 @@ std::vector<std::string> theme_files() {
     return names;
 }
 
-// TEMPORARY until platform/dos offers dos_name_character.
-bool dos_name_character_tmp(unsigned char c) {
-    if (c <= ' ' || c == 0x7F) return false;
-    for (char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
-        if (c == static_cast<unsigned char>(refused)) return false;
-    return true;
-}
-
 }  // namespace
 
 bool theme_name_acceptable(std::string_view name) {
     if (name.empty() || name.size() > theme_name_max) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return dos_name_character_tmp(static_cast<unsigned char>(c));
+        return pc::dos_name_character(static_cast<unsigned char>(c));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -77,6 +78,17 @@ std::string random_name() {
     return name;
 }
 
+// Renames only when no file of the new name exists, in one step; where the
+// file system cannot do that, a second link that fails on an existing name,
+// then the old name removed.
+bool rename_keeping_target(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    unlink(from.c_str());
+    return true;
+}
+
 }  // namespace
 
 int dos_create(const std::string& path) {
@@ -141,7 +153,7 @@ bool dos_delete(const std::string& path) {
     return true;
 }
 
-bool dos_rename(const std::string& from, const std::string& to) {
+bool dos_rename(const std::string& from, const std::string& to, RenameTarget target) {
     if (dos_is_device(from) || dos_is_device(to)) return dos_detail::fail_bool(dos_access_denied);
     const std::string host_from = dos_host_path(from);
     const std::string host_to = dos_host_path(to);
@@ -151,6 +163,15 @@ bool dos_rename(const std::string& from, const std::string& to) {
     if (stat(host_to.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return dos_detail::fail_bool(dos_access_denied);
     if (dos_detail::io_fault_injected()) return false;
+    if (target == RenameTarget::keep) {
+        if (!rename_keeping_target(host_from, host_to)) {
+            const int err = errno;
+            return dos_detail::fail_bool(err == EEXIST ? dos_file_exists
+                                                       : dos_detail::error_from_errno(err, host_to));
+        }
+        dos_detail::set_error(dos_ok);
+        return true;
+    }
     // rename(2) replaces the target in one step: readers see the old file or the new one.
     if (rename(host_from.c_str(), host_to.c_str()) != 0)
         return dos_detail::fail_bool(dos_detail::error_from_errno(errno, host_to));

@@ -108,7 +108,12 @@ bool dos_name_character(unsigned char c);
 bool dos_equal_ignoring_case(std::string_view a, std::string_view b);
 
 bool dos_delete(const std::string& path);
-bool dos_rename(const std::string& from, const std::string& to);  // replaces atomically
+// Renames in one step. A file of the new name is replaced (readers see the
+// old file or the new one), or, with RenameTarget::keep, left alone: the
+// rename then fails with dos_file_exists.
+enum class RenameTarget { replace, keep };
+bool dos_rename(const std::string& from, const std::string& to,
+                RenameTarget target = RenameTarget::replace);
 int64_t dos_file_size(const std::string& path);                   // -1 when missing
 int dos_attributes(const std::string& path);                       // -1 when missing
 

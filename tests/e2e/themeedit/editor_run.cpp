@@ -13,6 +13,13 @@ std::string EditorResult::snap(const std::string& name) const {
     return read_file(snaps + "/" + name + ".txt");
 }
 
+std::string EditorResult::boxes() const {
+    std::string text = run.trace;
+    for (std::size_t at = text.find("\" \""); at != std::string::npos; at = text.find("\" \"", at))
+        text.replace(at, 3, " ");
+    return text;
+}
+
 EditorLesson::EditorLesson() { copy_folder(source("lessons/demo"), dir_.path); }
 
 void EditorLesson::write(const std::string& name, const std::string& bytes) const {

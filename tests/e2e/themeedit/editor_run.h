@@ -18,6 +18,9 @@ struct EditorResult {
     std::string snaps;  // the snapshot folder
     int status() const { return run.status; }
     std::string snap(const std::string& name) const;
+    // The trace with each box's lines joined by a blank, so that a wrapped
+    // message reads as one text.
+    std::string boxes() const;
 };
 
 class EditorLesson {

@@ -263,3 +263,20 @@ TEST(ShortFiles, WalkToTheEndWithEmptyFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Failures, ANewThemeThatCannotBeCreatedEndsBeforeAnyDialogue) {
+    EditorLesson lesson;
+    const std::vector<std::string> files = lesson.files();
+    const auto result = lesson.run(EditorKeys().title().choose(0).keys("\"new\" Enter Space").text(),
+                                   {{"ZESTA_IO_FAIL", "1"}});
+    EXPECT_EQ(result.status(), 1) << result.run.err;
+    EXPECT_NE(result.boxes().find("The theme file could not be created: Disk full."),
+              std::string::npos)
+        << result.run.trace;
+    EXPECT_EQ(result.run.trace.find("Topic Title"), std::string::npos);
+    EXPECT_EQ(lesson.files(), files);
+}
+
+}  // namespace

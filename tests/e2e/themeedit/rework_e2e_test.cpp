@@ -183,8 +183,8 @@ TEST(Names, RefusedUntilTheyCanBeWrittenAndAnExistingNameReworksIt) {
                                        .keys("\"n\"")
                                        .text());
     EXPECT_EQ(result.status(), 0) << result.run.err;
-    EXPECT_EQ(count(result.run.trace, "Please type a file name of 1 to 8 characters, with no"), 4);
-    EXPECT_EQ(count(result.run.trace, "That theme file cannot be edited. Please type another"), 1);
+    EXPECT_EQ(count(result.boxes(), "Please type a file name of 1 to 8 characters, with no blanks, dots or slashes."), 4);
+    EXPECT_EQ(count(result.boxes(), "That theme file cannot be edited. Please type another name."), 1);
     EXPECT_NE(result.snap("topic").find("\"File name: FOOD.thm\""), std::string::npos);
     EXPECT_NE(result.snap("topic").find("\"My Favorite Food\"\n  cursor 0"), std::string::npos)
         << "the existing theme's texts are offered";
@@ -225,6 +225,46 @@ TEST(Chooser, ListsThePlainThemesWhoseNamesCanBeTypedAndPreviewsThem) {
     EXPECT_NE(topic.find("\"File name: a.thm\""), std::string::npos) << topic;
     EXPECT_NE(topic.find("title \"Sample Screen\"\n  \"The sample's topic\"\n"), std::string::npos)
         << topic;
+}
+
+}  // namespace
+
+namespace {
+
+// Every call of a rework that changes a file fails once in turn: the old
+// theme always stays as it was, and only a failed rename keeps the new one.
+TEST(Failures, EveryFileChangeOfAReworkThatFailsLeavesTheOldTheme) {
+    const std::string food = e2e::read_file(e2e::source("lessons/demo/food.thm"));
+    const std::string keys =
+        EditorKeys().title().choose(food_entry).rework(4).keys("Space \"n\"").text();
+    for (int call = 1;; ++call) {
+        EditorLesson lesson;
+        const auto result = lesson.run(keys, {{"ZESTA_IO_FAIL", std::to_string(call)}});
+        const std::string trace = result.boxes();
+        if (trace.find("io fail " + std::to_string(call) + "\n") == std::string::npos) {
+            EXPECT_GE(call, 5) << "create, write, commit, close and rename";
+            break;
+        }
+        EXPECT_EQ(lesson.read("food.thm"), food) << call;
+        const std::vector<std::string> kept = lesson.temporaries();
+        if (trace.find("could not be created") != std::string::npos) {
+            EXPECT_EQ(call, 1);
+            EXPECT_EQ(result.status(), 1);
+            EXPECT_TRUE(kept.empty());
+        } else if (trace.find("Your theme could not be saved as food.thm (Disk full).") !=
+                   std::string::npos) {
+            EXPECT_EQ(result.status(), 0) << "the editor goes on to \"All done.\"";
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_NE(trace.find("It is kept as " + kept[0] + "."), std::string::npos) << trace;
+            EXPECT_EQ(lesson.read(kept[0]), food);
+        } else {
+            EXPECT_NE(trace.find("The theme file could not be written: Disk full."),
+                      std::string::npos)
+                << call << "\n" << trace;
+            EXPECT_EQ(result.status(), 1) << call;
+            EXPECT_TRUE(kept.empty()) << call;
+        }
+    }
 }
 
 }  // namespace

@@ -32,13 +32,21 @@ class AcceptingTeacher : public zqte::Teacher {
                      const zqte::TextAsk& ask) override {
         first_keys.push_back(first_key);
         samples.emplace_back(ask.sample);
+        fill(state);
         return !(ask.escape_ends && zqte::buffer_text(state.edit_buffer).empty());
     }
-    void help_prompt(zqte::EditorState&, std::string_view sample_help) override {
+    void help_prompt(zqte::EditorState& state, std::string_view sample_help) override {
         samples.emplace_back(sample_help);
+        fill(state);
     }
+    // A teacher who types this into every empty field (none: leaves it).
+    std::string typed_into_empty;
     void heading_reached(zqte::EditorState& state, std::string_view) override {
         colours.push_back(state.section_colour);
+    }
+    void fill(zqte::EditorState& state) const {
+        if (zqte::buffer_text(state.edit_buffer).empty())
+            zqte::buffer_set(state.edit_buffer, typed_into_empty);
     }
     std::vector<pc::KeyCode> first_keys;
     std::vector<std::string> samples;
@@ -60,7 +68,9 @@ struct Walk {
 
     // The lesson script from its second line, theme.des, and the theme
     // reworked (none: a new theme) beside the sample.
-    Walk(const std::string& script, const std::string* old, const std::string* sample) {
+    Walk(const std::string& script, const std::string* old, const std::string* sample,
+         const std::string& typed_into_empty = "") {
+        teacher.typed_into_empty = typed_into_empty;
         state.lesson_script = zesta::text_of(script);
         zesta::text_file_next_line(state.lesson_script);
         state.instructions = zesta::text_of(read_bytes(lesson_dir / "theme.des"));
@@ -128,6 +138,15 @@ TEST(ThemeEditorWalk, ANewThemeStartsTheTopicSentenceWithTheIntroduction) {
         << "the empty prompt list is closed by its empty line";
     // The sample's general pair closes the body block.
     EXPECT_NE(written.find("//body start\r\nWrite a sentence about this idea."), std::string::npos);
+}
+
+TEST(ThemeEditorWalk, ASecondPrewritingListAsksNothingOnceTenPromptsExist) {
+    Walk walk("//title\r\nA lesson\r\n//pre 3\r\nMore?\r\n?Help\r\n//pre 3\r\nMore?\r\n?Help\r\n",
+              nullptr, nullptr, "P");
+    std::string wanted;
+    for (int prompt = 0; prompt < zqte::max_prompts; ++prompt) wanted += "P\r\n?P\r\n";
+    EXPECT_EQ(walk.output.written, wanted + "\r\n" + "\r\n");
+    EXPECT_EQ(walk.state.prompt_count, zqte::max_prompts);
 }
 
 }  // namespace

@@ -177,6 +177,18 @@ TEST_F(Files, CreateUniqueGivesDistinctNamesToConcurrentThreadsAndProcesses) {
     EXPECT_EQ(pc::dos_last_error(), pc::dos_path_not_found);
 }
 
+TEST_F(Files, RenameKeepingTheTargetLeavesAnExistingFileAlone) {
+    write_file("new.tmp", "fresh");
+    write_file("Taken.thm", "someone's");
+    EXPECT_FALSE(pc::dos_rename("NEW.TMP", "taken.thm", pc::RenameTarget::keep));
+    EXPECT_EQ(pc::dos_last_error(), pc::dos_file_exists);
+    EXPECT_EQ(read_file("Taken.thm"), "someone's");
+    EXPECT_EQ(read_file("new.tmp"), "fresh");
+    EXPECT_TRUE(pc::dos_rename("NEW.TMP", "free.thm", pc::RenameTarget::keep));
+    EXPECT_EQ(read_file("free.thm"), "fresh");
+    EXPECT_FALSE(exists("new.tmp"));
+}
+
 TEST_F(Files, RenameReplacesTheTargetAndDeleteRemoves) {
     write_file("new.tmp", "fresh");
     write_file("lesson.thm", "stale");
