@@ -166,5 +166,37 @@ TEST_F(LessonTest, AReplayRunsWithoutKeysToTheSavedStep) {
     EXPECT_EQ(state.editor.replay_target, 0);
 }
 
+// The demo lesson up to its heading "Topic Sentence", then "end": both
+// praise windows have closed the title window and what followed it.
+class DemoToTopicSentence : public DemoLessonTest {
+  protected:
+    void SetUp() override {
+        DemoLessonTest::SetUp();
+        std::vector<std::string> lines;
+        for (const char* line = text_file_rewind(state.script); line && lines.size() < 41;
+             line = text_file_next_line(state.script))
+            lines.emplace_back(line);
+        lines.emplace_back("//end");
+        load_script(lines);
+        state.saving_disabled = true;
+    }
+};
+
+TEST_F(DemoToTopicSentence, F2AndF3StillWorkAfterThePraise) {
+    play(
+        "Space Space Space Space Enter \"dolphins\" Enter Space F2 snap:topic Space"
+        " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10");
+    lesson_run(lesson);
+    EXPECT_TRUE(has(snap("topic"), "title \"Topic Chosen\"\n  \"My Favorite Animal\"\n"))
+        << snap("topic");
+    ASSERT_NE(state.windows.f3_box, 0);
+    play("F2 snap:topic2 Space F3 snap:list F10 Space");
+    lesson_fkey_wait(lesson);
+    EXPECT_TRUE(has(snap("topic2"), "title \"Topic Chosen\"")) << snap("topic2");
+    const std::string list = snap("list");
+    EXPECT_TRUE(has(list, "title \"My Pre-Writing List\"")) << list;
+    EXPECT_TRUE(has(list, "\"Good\"")) << list;
+}
+
 }  // namespace
 }  // namespace zesta

@@ -1,6 +1,10 @@
 #include "tests/unit/writer/engine/lesson_fixture.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +60,22 @@ std::vector<std::string> LessonTest::trace_lines(const std::string& prefix) cons
 
 std::string LessonTest::snap(const std::string& name) const {
     return read_whole(scratch.file(name + ".txt"));
+}
+
+void DemoLessonTest::SetUp() {
+    LessonTest::SetUp();
+    char old[PATH_MAX];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    old_cwd_ = old;
+    for (const auto& file : std::filesystem::directory_iterator(ZESTA_SOURCE_DIR "/lessons/demo"))
+        std::filesystem::copy(file.path(), scratch.file(file.path().filename().string()));
+    ASSERT_EQ(chdir(scratch.path().c_str()), 0);
+    text_file_load(state.script, "PARAGRAF.LSN");
+}
+
+void DemoLessonTest::TearDown() {
+    if (!old_cwd_.empty()) (void)!chdir(old_cwd_.c_str());
+    LessonTest::TearDown();
 }
 
 bool has(const std::string& text, const std::string& part) {

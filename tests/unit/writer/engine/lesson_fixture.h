@@ -33,6 +33,18 @@ class LessonTest : public ScreenTest {
     Lesson lesson{state, table, screen};
 };
 
+// The demo lesson copied into the scratch folder, which is the working
+// directory while the test runs; the script is loaded. Set the state as a
+// resume would (theme index, texts, counts) before lesson_run.
+class DemoLessonTest : public LessonTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    std::string old_cwd_;
+};
+
 bool has(const std::string& text, const std::string& part);
 
 }  // namespace zesta

@@ -3,10 +3,6 @@
 // replays of the demo lesson that hand over inside the chooser's and the
 // list editor's steps.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <climits>
-#include <filesystem>
 
 #include "lib/window/window_draw.h"
 #include "tests/unit/writer/engine/lesson_fixture.h"
@@ -94,25 +90,7 @@ TEST_F(SmallLesson, AfterTheWritingLoopF3OnlyShowsTheList) {
 
 // The demo lesson in the fixture's folder, resumed as a work file would
 // set it: theme index, texts and the counts of the whole walk.
-class DemoReplay : public LessonTest {
-  protected:
-    void SetUp() override {
-        LessonTest::SetUp();
-        char old[PATH_MAX];
-        ASSERT_NE(getcwd(old, sizeof old), nullptr);
-        old_cwd_ = old;
-        for (const auto& file :
-             std::filesystem::directory_iterator(ZESTA_SOURCE_DIR "/lessons/demo"))
-            std::filesystem::copy(file.path(), scratch.file(file.path().filename().string()));
-        ASSERT_EQ(chdir(scratch.path().c_str()), 0);
-        text_file_load(state.script, "PARAGRAF.LSN");
-    }
-    void TearDown() override {
-        if (!old_cwd_.empty()) (void)!chdir(old_cwd_.c_str());
-        LessonTest::TearDown();
-    }
-    std::string old_cwd_;
-};
+using DemoReplay = DemoLessonTest;
 
 TEST_F(DemoReplay, TheChooserTakesTheSavedThemeAndTheAnswerStands) {
     state.editor.replay_target = 19;
