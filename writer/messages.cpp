@@ -74,9 +74,10 @@ void lesson_text_line(Lesson& lesson, const char* line) {
         state.message_pending = true;
     if (state.writing_ended) return;
     const WindowHandle message = window_open(lesson.table);
-    if (message == 0) return;
     state.windows.message = message;
+    if (message == 0) return;
     window_add_text_copy(lesson.table, message, lesson_message_text(lesson, line));
+    // The rows as shown set the length of the next wait.
     state.message_rows = static_cast<int16_t>(
         window_show(lesson.table, message, 1, 5, state.highlight_colour, 15, 0));
 }

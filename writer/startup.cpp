@@ -13,6 +13,7 @@
 #include "writer/engine.h"
 #include "writer/keys.h"
 #include "writer/progress/progress.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -41,12 +42,9 @@ void copy_text(std::array<char, save_name_size>& field, const std::string& text)
 }
 
 void show_f1_label(Lesson& lesson) {
-    const WindowHandle label = window_open(lesson.table);
+    const WindowHandle label = show_text_window(lesson, "    F1 Help ", {3, 5, 1, 14});
     lesson.state.windows.f1_label = label;
-    if (label == 0) return;
-    window_add_text_copy(lesson.table, label, "    F1 Help ");
-    window_show(lesson.table, label, 3, 5, 1, 14, 0);
-    window_place_picture(lesson.table, label, 3, "question.def");
+    if (label != 0) window_place_picture(lesson.table, label, 3, "question.def");
 }
 
 }  // namespace

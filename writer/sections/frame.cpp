@@ -6,6 +6,7 @@
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
+#include "writer/sections/section_windows.h"
 #include "writer/sections/writing.h"
 
 namespace zesta {
@@ -24,12 +25,7 @@ void read_block(TextFile& script, Take take) {
 }
 
 void show_title_window(Lesson& lesson) {
-    LessonState& state = lesson.state;
-    const WindowHandle handle = window_open(lesson.table);
-    if (handle == 0) return;
-    state.windows.title = handle;
-    window_add_text_copy(lesson.table, handle, state.lesson_title);
-    window_show(lesson.table, handle, 1, 5, 1, 15, 0);
+    lesson.state.windows.title = show_text_window(lesson, lesson.state.lesson_title, {1, 5, 1, 15});
 }
 
 bool is_line(const char* line, const char* text) { return std::strcmp(line, text) == 0; }
@@ -49,14 +45,9 @@ SectionEnd section_title(Lesson& lesson, const CommandLine&) {
 SectionEnd section_sections(Lesson& lesson, const CommandLine&) {
     LessonState& state = lesson.state;
     WindowTable& table = lesson.table;
-    if (!state.saving_disabled) {
-        const WindowHandle label = window_open(table);
-        if (label != 0) {
-            state.windows.save_exit_label = label;
-            window_add_text_copy(table, label, save_exit_label_text);
-            window_show(table, label, 2, 5, 1, 14, 0);
-        }
-    }
+    if (!state.saving_disabled)
+        state.windows.save_exit_label =
+            show_text_window(lesson, save_exit_label_text, {2, 5, 1, 14});
     const WindowHandle list = window_open(table);
     state.windows.sections_list = list;
     read_block(state.script, [&](const char* line) {
