@@ -8,7 +8,10 @@
 #include "lib/format/formatted_text.h"
 #include "lib/hooks.h"
 #include "lib/window/window_draw.h"
+#include "platform/dos/dos.h"
+#include "platform/speaker/speaker.h"
 #include "themeedit/cursors.h"
+#include "themeedit/output.h"
 #include "themeedit/screen_windows.h"
 
 namespace zqte {
@@ -20,6 +23,11 @@ const char text_field_help[] =
     "Input the text in one continuous line. Pressing ENTER ends input.\\\\Symbols:\\%s = This is "
     "replaced by the student's specific answer to the topic question\\\x1f  = New line\\\x1f\x1f"
     " = Skip line\0\n";
+
+constexpr std::string_view exit_text = "Are you sure that you want to exit now? (Y/N)";
+constexpr std::string_view exit_explanation =
+    "Pressing Y (yes) will abandon any changes to the file you are editing.\\\\Pressing N (no) "
+    "will resume the program.";
 
 constexpr std::string_view confirm_question =
     "This is how your text will be displayed. Do you want to make any changes? (Y/N)";
@@ -196,6 +204,38 @@ void prompt_review(EditorState& state) {
         if (key == pc::key_escape) break;
     }
     close_from(total);
+}
+
+void exit_question(EditorState& state) {
+    // A Shift-F10 inside the question (its own key read) asks again in the
+    // same box.
+    const bool was_active = state.exit_question_active;
+    WindowHandle box = 0;
+    if (!was_active) {
+        box = window_with(exit_text);
+        pop_up(box, 3, 3, 0, 12);
+    }
+    state.exit_question_active = true;
+    for (;;) {
+        const pc::KeyCode key = zesta::read_key();
+        if (key == 'N' || key == 'n') break;
+        if (key == 'Y' || key == 'y') {
+            discard_output();
+            state.old_theme.reset();
+            state.sample_theme.reset();
+            pc::dos_exit(0);
+        }
+        if (key == pc::key_f1) {
+            const WindowHandle explanation = window_with(exit_explanation);
+            pop_up(explanation, 3, 4, 0, 12);
+            key_prompt_for_rows(1, 100);
+            zesta::window_close_from(windows(), explanation);
+        } else {
+            pc::speaker_beep(550, 200);
+        }
+    }
+    if (box != 0) zesta::window_close_from(windows(), box);
+    state.exit_question_active = was_active;
 }
 
 }  // namespace zqte

@@ -3,8 +3,6 @@
 // program when the teacher wants to edit another file.
 #include "themeedit/editor_main.h"
 
-#include <memory>
-
 #include "lib/format/formatted_text.h"
 #include "lib/hooks.h"
 #include "lib/title/title.h"
@@ -12,7 +10,6 @@
 #include "platform/bios/bios.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
-#include "platform/speaker/speaker.h"
 #include "themeedit/cursors.h"
 #include "themeedit/dialogues.h"
 #include "themeedit/output.h"
@@ -22,11 +19,6 @@
 
 namespace zqte {
 namespace {
-
-constexpr std::string_view exit_text = "Are you sure that you want to exit now? (Y/N)";
-constexpr std::string_view exit_explanation =
-    "Pressing Y (yes) will abandon any changes to the file you are editing.\\\\Pressing N (no) "
-    "will resume the program.";
 
 void title_screens(EditorState& state) {
     zesta::text_file_load(state.title_file, "title");
@@ -81,36 +73,6 @@ pc::KeyCode editor_read_key(EditorState& state) {
             return key;
         }
     }
-}
-
-void exit_question(EditorState& state) {
-    const bool was_active = state.exit_question_active;
-    WindowHandle box = 0;
-    if (!was_active) {
-        box = window_with(exit_text);
-        pop_up(box, 3, 3, 0, 12);
-    }
-    state.exit_question_active = true;
-    for (;;) {
-        const pc::KeyCode key = zesta::read_key();
-        if (key == 'N' || key == 'n') break;
-        if (key == 'Y' || key == 'y') {
-            discard_output();
-            state.old_theme.reset();
-            state.sample_theme.reset();
-            pc::dos_exit(0);
-        }
-        if (key == pc::key_f1) {
-            const WindowHandle explanation = window_with(exit_explanation);
-            pop_up(explanation, 3, 4, 0, 12);
-            key_prompt_for_rows(1, 100);
-            zesta::window_close_from(windows(), explanation);
-        } else {
-            pc::speaker_beep(550, 200);
-        }
-    }
-    if (box != 0) zesta::window_close_from(windows(), box);
-    state.exit_question_active = was_active;
 }
 
 void editor_hooks_install(EditorState& state) {

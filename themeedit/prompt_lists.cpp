@@ -53,7 +53,7 @@ bool prewriting_pass(EditorState& state) {
     step(sample_cursor(state), 1);
     step(state.instructions, 2);
     state.teacher->help_prompt(state, help_text_of(line_at(sample_cursor(state))));
-    write_line(state, "?" + std::string(buffer_text(state.edit_buffer)));
+    write_help_line(state);
     step_back(state.instructions, 2);  // every pass uses the same two instructions
     return true;
 }
@@ -100,7 +100,7 @@ bool writing_pass(EditorState& state) {
     step(sample_cursor(state), 1);
     state.teacher->help_prompt(state, help_text_of(line_at(sample_cursor(state))));
     step_back(state.instructions, 2);
-    write_line(state, "?" + std::string(buffer_text(state.edit_buffer)));
+    write_help_line(state);
 
     step(sample_cursor(state), 1);
     TextFile* old = old_cursor(state);

@@ -13,16 +13,11 @@ namespace {
 
 using zesta::Keyword;
 
-void step_past_block(TextFile& script) {
-    while (script.line != nullptr && *script.line != '\0') step(script, 1);
-}
-
 void sections_set_up(EditorState& state) {
+    TextFile& script = state.lesson_script;
     std::vector<std::string> names;
-    for (step(state.lesson_script, 1); state.lesson_script.line != nullptr &&
-                                       *state.lesson_script.line != '\0';
-         step(state.lesson_script, 1))
-        names.emplace_back(state.lesson_script.line);
+    for (step(script, 1); !line_at(script).empty(); step(script, 1))
+        names.emplace_back(line_at(script));
     state.teacher->sections_shown(state, names);
 }
 
@@ -34,7 +29,7 @@ void help_below(EditorState& state) {
     const std::string_view sample_help = help_text_of(line_at(sample_cursor(state)));
     step(state.instructions, 2);
     state.teacher->help_prompt(state, sample_help);
-    write_line(state, "?" + std::string(buffer_text(state.edit_buffer)));
+    write_help_line(state);
     step(state.instructions, 2);
 }
 
@@ -77,7 +72,7 @@ void heading(EditorState& state, std::string_view text) {
 
 void command(EditorState& state, const zesta::CommandLine& command) {
     switch (command.keyword) {
-        case Keyword::title: step_past_block(state.lesson_script); break;
+        case Keyword::title: step_to_empty_line(&state.lesson_script); break;
         case Keyword::sections: sections_set_up(state); break;
         case Keyword::sample_paragraph:
         case Keyword::pre_box_title: step(state.lesson_script, 1); break;
@@ -107,6 +102,10 @@ void write_line(EditorState& state, std::string_view text) {
     std::string line(text);
     line += "\r\n";
     write_text(state, line);
+}
+
+void write_help_line(EditorState& state) {
+    write_line(state, "?" + std::string(buffer_text(state.edit_buffer)));
 }
 
 void write_accepted(EditorState& state) {

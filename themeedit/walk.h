@@ -36,9 +36,10 @@ void write_text(EditorState& state, std::string_view text);
 void write_line(EditorState& state, std::string_view text);
 // The edit buffer written and kept as the accepted text.
 void write_accepted(EditorState& state);
+// The edit buffer written as a help line.
+void write_help_line(EditorState& state);
 
-// The instruction cursor's pair and the sample and old cursors, as the
-// sections step them.
+// The old theme's and the sample theme's cursors; null without the file.
 inline TextFile* old_cursor(EditorState& state) { return state.old_theme.get(); }
 inline TextFile* sample_cursor(EditorState& state) { return state.sample_theme.get(); }
 
