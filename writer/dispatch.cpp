@@ -3,6 +3,7 @@
 #include <array>
 
 #include "writer/sections/frame.h"
+#include "writer/sections/output.h"
 #include "writer/sections/prewriting.h"
 #include "writer/sections/topic.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<Entry, keyword_count + 1> sections{{
     {Keyword::show_paragraph, section_stand_in},
     {Keyword::edit_paragraph, section_stand_in},
     {Keyword::clear_paragraph, section_stand_in},
-    {Keyword::print_save, section_stand_in},
+    {Keyword::print_save, section_print_save},
     {Keyword::end, section_end},
     {Keyword::heading, section_heading},
 }};

@@ -80,8 +80,13 @@ void replay_check(Lesson& lesson) {
     const bool wait_shown =
         wait > 0 && lesson.table.window(wait) != nullptr && lesson.table.window(wait)->on_screen();
     if (wait_shown) window_redraw_marked(lesson.table, wait, "", step.wait_colour, false);
-    if (!step.ends) return;
-    if (wait_shown) window_erase(lesson.table, wait);
+    if (step.ends) replay_end(lesson);
+}
+
+void replay_end(Lesson& lesson) {
+    LessonState& state = lesson.state;
+    if (!replaying(lesson)) return;
+    lesson_erase(lesson, state.windows.wait);
     state.editor.replay_target = 0;
     pc::trace_line("replay end " + std::to_string(state.line_count));
 }

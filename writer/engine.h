@@ -31,6 +31,10 @@ void lesson_count_step(Lesson& lesson);
 // to 0 and "replay end C" traced.
 void replay_check(Lesson& lesson);
 bool replaying(const Lesson& lesson);
+// Ends a running replay at this step (the output screen does, whatever the
+// saved step): the WAIT window is erased, the target set to 0 and
+// "replay end C" traced. Nothing when no replay runs.
+void replay_end(Lesson& lesson);
 
 struct ReplayStep {
     int wait_colour = 0;  // the WAIT window's colour at this step

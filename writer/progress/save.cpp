@@ -15,6 +15,7 @@
 #include "writer/progress/progress.h"
 #include "writer/progress/student_index.h"
 #include "writer/progress/work_file_name.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* question_help =
     "(no) will resume the program.";
 constexpr const char* not_saved_text = "Your work could not be saved.";
 constexpr int help_wait_ticks = 100;
-constexpr int message_wait_ticks_per_row = 25;
+constexpr int not_saved_wait_ticks = 25;
 constexpr unsigned refused_beep_hz = 550;
 constexpr uint32_t refused_beep_ms = 200;
 
@@ -89,22 +90,21 @@ bool save(Lesson& lesson) {
     return false;
 }
 
-void show_not_saved(Lesson& lesson) {
-    const WindowHandle box = window_open(lesson.table);
+// A red box over the screen until a key, the key prompt's hand still for
+// extra_ticks at first.
+void show_until_key(Lesson& lesson, std::string_view text, int vertical, int extra_ticks) {
+    const WindowHandle box = pop_up_text_window(lesson, text, {4, vertical, 0, 12});
     if (box == 0) return;
-    window_add_text_copy(lesson.table, box, not_saved_text);
-    const int rows = window_pop_up(lesson.table, box, 4, 4, 0, 12, 0);
-    if (rows > 0) key_prompt_wait(lesson.screen, 0, rows * message_wait_ticks_per_row);
+    key_prompt_wait(lesson.screen, 0, extra_ticks);
     window_close_from(lesson.table, box);
 }
 
+void show_not_saved(Lesson& lesson) {
+    show_until_key(lesson, not_saved_text, 4, not_saved_wait_ticks);
+}
+
 void show_question_help(Lesson& lesson) {
-    const WindowHandle help = window_open(lesson.table);
-    if (help == 0) return;
-    window_add_text_copy(lesson.table, help, question_help);
-    if (window_pop_up(lesson.table, help, 4, 5, 0, 12, 0) > 0)
-        key_prompt_wait(lesson.screen, 0, help_wait_ticks);
-    window_close_from(lesson.table, help);
+    show_until_key(lesson, question_help, 5, help_wait_ticks);
 }
 
 // "y" or "n"; F1 shows the help; every other key (Shift-F10 too) beeps.
@@ -132,14 +132,8 @@ void exit_question(Lesson& lesson, ExitAnswer answer) {
     // What the question draws must not change how the screen it interrupts
     // (an edit box, the key prompt, the glove) goes on drawing.
     KernelSettingsGuard settings;
-    WindowHandle question = 0;
-    if (answer == ExitAnswer::ask) {
-        question = window_open(lesson.table);
-        if (question != 0) {
-            window_add_text_copy(lesson.table, question, question_text);
-            window_pop_up(lesson.table, question, 4, 4, 0, 12, 0);
-        }
-    }
+    const WindowHandle question =
+        answer == ExitAnswer::ask ? pop_up_text_window(lesson, question_text, {4, 4, 0, 12}) : 0;
     if (answer == ExitAnswer::yes || answered_yes(lesson)) {
         // Before the lesson runs there is nothing to save, and saving then
         // would put an empty lesson over the saved work.

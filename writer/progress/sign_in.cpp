@@ -15,6 +15,7 @@
 #include "writer/progress/progress.h"
 #include "writer/progress/student_index.h"
 #include "writer/progress/work_file_name.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -34,11 +35,7 @@ using ClassBuffer = std::array<char, 8>;
 using NameBuffer = std::array<char, 101>;
 
 WindowHandle show_text(Lesson& lesson, std::string_view text, int vertical, int text_colour) {
-    const WindowHandle handle = window_open(lesson.table);
-    if (handle == 0) return 0;
-    window_add_text_copy(lesson.table, handle, text);
-    window_show(lesson.table, handle, 1, vertical, 0, text_colour, 0);
-    return handle;
+    return show_text_window(lesson, text, {1, vertical, 0, text_colour});
 }
 
 WindowHandle make_box(Lesson& lesson, char* buffer, std::size_t size, const char* help) {
@@ -136,11 +133,9 @@ void point_at(Lesson& lesson, const ResumeChoice& menu, int chosen) {
 }
 
 void show_resume_help(Lesson& lesson) {
-    const WindowHandle help = window_open(lesson.table);
+    const WindowHandle help = pop_up_text_window(lesson, resume_help, {4, 4, 0, 12});
     if (help == 0) return;
-    window_add_text_copy(lesson.table, help, resume_help);
-    if (window_pop_up(lesson.table, help, 4, 4, 0, 12, 0) > 0)
-        key_prompt_wait(lesson.screen, 0, help_wait_ticks);
+    key_prompt_wait(lesson.screen, 0, help_wait_ticks);
     window_close_from(lesson.table, help);
 }
 

@@ -56,11 +56,11 @@ void pop_up_help_text(Lesson& lesson, std::string_view text) {
 }
 
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
-                          BoxPlace place, Shown shown) {
+                          BoxPlace place, Shown shown, pc::KeyCode first_key) {
     const WindowHandle box = window_open(lesson.table);
     if (box == 0) return pc::key_enter;
     const std::string list = help_list(help);
-    window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), pc::key_home);
+    window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), first_key);
     const int key = place == BoxPlace::popped_up
                         ? window_pop_up(lesson.table, box, shown.horizontal, shown.vertical,
                                         shown.background, shown.text_colour, 0)

@@ -26,11 +26,11 @@ std::string help_list(std::string_view text);
 // before its hand moves, and closes it. Its rows become message rows.
 void pop_up_help_text(Lesson& lesson, std::string_view text);
 
-// Runs an edit box on buffer (one row, starting at its beginning) with
-// help; shown in place or popped up, and closed once the editing ends.
-// The key that ended the editing.
+// Runs an edit box on buffer (one row, its cursor first at the beginning,
+// or where first_key puts it) with help; shown in place or popped up, and
+// closed once the editing ends. The key that ended the editing.
 enum class BoxPlace { in_place, popped_up };
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
-                          BoxPlace place, Shown shown);
+                          BoxPlace place, Shown shown, pc::KeyCode first_key = pc::key_home);
 
 }  // namespace zesta

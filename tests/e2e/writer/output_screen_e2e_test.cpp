@@ -1,0 +1,225 @@
+// The output screen ("print/save") reached by resuming a work file saved
+// there: print, the text save in both formats, the word processor, F10, and
+// the book for a long paragraph. The lesson is a small script that reaches
+// "//print/save" in five steps; the work file brings the sentences.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/writer/progress_run.h"
+#include "writer/draft/draft.h"
+#include "writer/progress/work_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using e2e::has;
+using e2e::ProgressLesson;
+using e2e::sign_in_keys;
+
+constexpr int print_save_step = 5;
+
+// A lesson whose fifth step is "//print/save", and Ann Lee's saved work
+// there: the sentences, all in the draft in their order.
+class OutputLesson : public ProgressLesson {
+  public:
+    explicit OutputLesson(const std::vector<std::string>& sentences = {
+                              "Dolphins are smart animals.", "They live in pods.",
+                              "That is why I like dolphins."}) {
+        write_script({"//title", "A Small Lesson", "", "//sections", "Finishing Up", "",
+                      "//Finishing Up", "Here is your paragraph.", "//print/save", "//end"});
+        zesta::WorkFile work;
+        work.resume.line_count = print_save_step;
+        work.resume.notepad_count = work.resume.draft_count =
+            static_cast<int16_t>(sentences.size());
+        work.lists.draft_count = work.resume.draft_count;
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            zesta::list_entry_set(work.lists.notepad[i], sentences[i]);
+            work.lists.draft_position[i] = static_cast<uint8_t>(i + 1);
+        }
+        zesta::list_entry_set(work.answer, "dolphins");
+        zesta::list_entry_set(work.save_name, "STUDENTS\\");
+        paragraph = zesta::draft_text(work.lists);
+        const zesta::WorkFileBytes bytes = zesta::work_file_encode(work);
+        e2e::write_file(data_folder() + "/SAVEDWRK", std::string(bytes.data(), bytes.size()));
+        write_records({e2e::student("Ann Lee", "", {2026, 3, 1}, ".\\SAVEDWRK")});
+        sign_in = sign_in_keys("Ann Lee") + " Enter";  // resume
+    }
+    // A stand-in print spooler on PATH that keeps what it is sent.
+    std::map<std::string, std::string> with_spooler() const {
+        fs::create_directories(folder() + "/bin");
+        e2e::write_file(folder() + "/bin/lp", "#!/bin/sh\nexec /bin/cat > \"$0.out\"\n");
+        chmod((folder() + "/bin/lp").c_str(), 0755);
+        return {{"PATH", folder() + "/bin"}};
+    }
+    std::string paragraph;
+};
+
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(bytes.substr(at, end - at));
+    if (at < bytes.size()) lines.push_back(bytes.substr(at));
+    return lines;
+}
+
+// The wrapped lines joined again, as the paragraph was before wrapping.
+std::string unwrapped(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    return std::regex_replace(joined, std::regex(" +"), " ");
+}
+
+const std::regex date_line("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) Mar  2 09:[0-9]{2}:[0-9]{2} 2026");
+
+TEST(WriterOutput, ResumingThereOpensTheScreen) {
+    OutputLesson lesson;
+    lesson.remove("wp.cfg");
+    auto result = lesson.run("Space snap:draft Space snap:screen F5 snap:f5");
+    EXPECT_TRUE(has(result.trace(), "replay end 5\n")) << result.trace();
+    const std::string draft = result.snap("draft");
+    EXPECT_TRUE(has(draft, "bg=15 fg=0\n  title \"Paragraph Draft\"\n  \"Dolphins are smart"))
+        << draft;
+    const std::string screen = result.snap("screen");
+    for (const char* label : {"\" F9  Back \"", "\"F3 Print\"", "\"F4 Text Save\"",
+                              "\" F10 Exit \"", "\"You did a wonderful job!\"",
+                              "title \"Finished Paragraph\"", "\"You may now Print your paragraph"})
+        EXPECT_TRUE(has(screen, label)) << label << "\n" << screen;
+    EXPECT_FALSE(has(screen, "Start your word processor")) << screen;
+    EXPECT_EQ(result.snap("f5"), screen);  // F5 does nothing without wp.cfg
+    EXPECT_FALSE(has(screen, "\"Here is your paragraph.\"")) << screen;
+    EXPECT_FALSE(has(screen, "shown ")) << screen;  // the whole paragraph, no book
+}
+
+TEST(WriterOutput, PrintGivesThePrinterFormat) {
+    OutputLesson lesson;
+    auto result = lesson.run("Space Space F3 snap:done Space", lesson.with_spooler());
+    EXPECT_TRUE(has(result.snap("done"), "\"Operation has finished.\"")) << result.snap("done");
+    const std::string printed = e2e::read_file(lesson.folder() + "/bin/lp.out");
+    ASSERT_FALSE(printed.empty()) << result.trace();
+    EXPECT_EQ(printed.substr(printed.size() - 3), "\r\n\f");
+    const std::vector<std::string> lines = crlf_lines(printed.substr(0, printed.size() - 1));
+    // indent date, "", "", indent name, "", "", indent, "", "", then each line and "".
+    ASSERT_GE(lines.size(), 12u);
+    const std::size_t indent = lines[3].find_first_not_of(' ');
+    EXPECT_EQ(lines[3].substr(indent), "Ann Lee");
+    EXPECT_TRUE(std::regex_match(lines[0].substr(indent), date_line)) << lines[0];
+    EXPECT_EQ(lines[6], std::string(indent, ' '));
+    std::vector<std::string> paragraph;
+    for (std::size_t i = 9; i + 1 < lines.size(); i += 2) {
+        EXPECT_EQ(lines[i].substr(0, indent), std::string(indent, ' '));
+        EXPECT_EQ(lines[i + 1], "") << i;
+        paragraph.push_back(lines[i].substr(indent));
+    }
+    EXPECT_EQ(unwrapped(paragraph), unwrapped({lesson.paragraph}));
+    for (std::size_t i : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(lines[i], "") << i;
+}
+
+TEST(WriterOutput, TextSaveInBothFormats) {
+    for (const bool second : {false, true}) {
+        OutputLesson lesson;
+        const std::string option = second ? "Down " : "";
+        auto result = lesson.run("Space Space F4 snap:name \"ESSAY.TXT\" Enter snap:options " +
+                                 option + "Enter snap:done Space");
+        EXPECT_TRUE(has(result.snap("name"), "\"STUDENTS\\x1F\"") ||
+                    has(result.snap("name"), "STUDENTS"))
+            << result.snap("name");
+        const std::string options = result.snap("options");
+        EXPECT_TRUE(has(options,
+                        "\"A carriage return at the end of every line (Generic word "
+                        "processor).\"\n  frame bright\n  picture pointer.def\n"))
+            << options;
+        EXPECT_TRUE(has(result.snap("done"), "\"Operation has finished.\""));
+        const std::string saved = e2e::read_file(lesson.data_folder() + "/ESSAY.TXT");
+        const std::vector<std::string> lines = crlf_lines(saved);
+        ASSERT_GE(lines.size(), 4u) << saved;
+        EXPECT_TRUE(std::regex_match(lines[0], date_line)) << lines[0];
+        if (second) {
+            EXPECT_EQ(lines, (std::vector<std::string>{lines[0], "Ann Lee", "", lesson.paragraph}));
+        } else {
+            ASSERT_GE(lines.size(), 8u) << saved;
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6),
+                      (std::vector<std::string>{"", "Ann Lee", "", "", ""}));
+            EXPECT_EQ(lines.back(), "");
+            const std::vector<std::string> paragraph(lines.begin() + 6, lines.end() - 1);
+            EXPECT_EQ(unwrapped(paragraph), unwrapped({lesson.paragraph}));
+        }
+    }
+}
+
+TEST(WriterOutput, AnExistingNameOrEscSavesNothing) {
+    OutputLesson lesson;
+    e2e::write_file(lesson.data_folder() + "/ESSAY.TXT", "the teacher's");
+    auto result = lesson.run(
+        "Space Space F4 \"ESSAY.TXT\" Enter Enter snap:error Space snap:after "
+        "F4 \"OTHER.TXT\" Esc snap:esc S-F10 \"y\"");
+    EXPECT_TRUE(has(result.snap("error"), "File already exists")) << result.snap("error");
+    EXPECT_FALSE(has(result.snap("after"), "Operation has finished.")) << result.snap("after");
+    EXPECT_TRUE(has(result.snap("esc"), "\"You may now Print your paragraph"))
+        << result.snap("esc");
+    EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/ESSAY.TXT"), "the teacher's");
+    EXPECT_FALSE(e2e::file_exists(lesson.data_folder() + "/OTHER.TXT"));
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const auto record = lesson.records().at(0);
+    const auto work = zesta::work_file_decode(e2e::read_file(lesson.work_file_of(record)));
+    ASSERT_TRUE(work.has_value());
+    EXPECT_EQ(work->resume.text_saved, 0);
+}
+
+TEST(WriterOutput, TheWordProcessorGetsTheSavedFile) {
+    OutputLesson lesson;
+    e2e::write_file(lesson.folder() + "/wp.cfg", "wp.sh\r\n");
+    e2e::write_file(lesson.folder() + "/wp.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n");
+    chmod((lesson.folder() + "/wp.sh").c_str(), 0755);
+    auto result = lesson.run("Space Space snap:screen F4 \"ESSAY.TXT\" Enter Enter Space F5");
+    EXPECT_TRUE(has(result.snap("screen"), "\"F5 Start your word processor\""));
+    const std::string host = lesson.data_folder() + "/ESSAY.TXT";
+    EXPECT_TRUE(has(result.trace(), "exec ")) << result.trace();
+    EXPECT_EQ(e2e::read_file(lesson.folder() + "/args.txt"), "STUDENTS/ESSAY.TXT\n");
+    EXPECT_TRUE(lesson.records().at(0).free);
+}
+
+TEST(WriterOutput, F5BeforeASaveAsksForANameAndAProgramThatWillNotStartIsReported) {
+    OutputLesson lesson;
+    e2e::write_file(lesson.folder() + "/wp.cfg", "C:\\NOWHERE\\WP.EXE\r\n");
+    auto result = lesson.run(
+        "Space Space F5 snap:name \"ESSAY.TXT\" Enter Enter snap:cannot Space "
+        "snap:after");
+    EXPECT_TRUE(has(result.snap("name"), "Enter the filename you want to use"))
+        << result.snap("name");
+    const std::string cannot = result.snap("cannot");
+    EXPECT_TRUE(has(cannot, "\"Cannot start your word processor:\"")) << cannot;
+    EXPECT_TRUE(has(cannot, "NOWHERE")) << cannot;
+    EXPECT_FALSE(has(cannot, "\"NOWHERE\"")) << cannot;  // the path is not split at its backslashes
+    EXPECT_FALSE(lesson.records().at(0).free);
+    EXPECT_TRUE(has(result.snap("after"), "\"F4 Text Save\"")) << result.snap("after");
+}
+
+TEST(WriterOutput, F10SavesAndAResumeComesBack) {
+    OutputLesson lesson;
+    auto result = lesson.run("Space Space F10");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    result = lesson.run("Space Space snap:back");
+    EXPECT_TRUE(has(result.snap("back"), "\"F4 Text Save\"")) << result.snap("back");
+    EXPECT_TRUE(has(result.trace(), "replay end 5\n")) << result.trace();
+}
+
+TEST(WriterOutput, ALongParagraphShowsAsABook) {
+    std::vector<std::string> sentences;
+    for (int i = 0; i < 20; ++i)
+        sentences.push_back("This is sentence number " + std::to_string(i + 1) +
+                            " of a paragraph that goes on and on about dolphins.");
+    OutputLesson lesson(sentences);
+    auto result = lesson.run("Space Space snap:screen");
+    const std::string screen = result.snap("screen");
+    EXPECT_TRUE(has(screen, "title \"Finished Paragraph\"\n  shown ")) << screen;
+    EXPECT_TRUE(has(screen, "bg=0 fg=7\n")) << screen;  // the scroll bar
+}
+
+}  // namespace
