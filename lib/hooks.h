@@ -4,6 +4,7 @@
 // reader that widgets and screens use; by default it is the platform's read
 // and drain.
 #include <functional>
+#include <string>
 
 #include "platform/bios/bios.h"
 
@@ -14,6 +15,12 @@ struct ProgramHooks {
     std::function<void()> exit_question;    // Shift-F10
     std::function<void()> topic_view;       // zq-te's F2
     std::function<void()> f3_action;        // writer's F3 (the pre-writing list)
+    // A program on the text screen (classview) shows the boxes of the output
+    // and of the clearance wait itself; unset, they are windows on the
+    // graphics screen.
+    std::function<bool()> output_ask_retry;  // "Error writing to device.": true for retry
+    std::function<void(const std::string& message)> output_show_error;
+    std::function<void(bool waiting)> clearance_notice;  // the wait begins (true) or ends
 };
 
 ProgramHooks& hooks();

@@ -14,6 +14,7 @@ namespace zesta {
 namespace {
 
 int output_handle = -1;
+std::string output_path;  // of the open output
 std::string name_text;
 
 constexpr std::string_view line_end = "\r\n";
@@ -97,10 +98,10 @@ void show_create_error(WindowTable& table, int error) {
 }
 
 // Ends a stopped or failed output: a file made here goes, a device stays.
-int abandon_output(const std::string& path) {
+int abandon_output() {
     pc::dos_close(output_handle);
     output_handle = -1;
-    if (!pc::dos_is_device(path)) pc::dos_delete(path);
+    if (!pc::dos_is_device(output_path)) pc::dos_delete(output_path);
     return 1;
 }
 
@@ -125,35 +126,55 @@ int output_put_char(WindowTable& table, char character) {
     return 0;
 }
 
-int output_write_text(WindowTable& table, WindowHandle handle, const std::string& path,
-                      int format) {
-    const TextWindow* window = window_select(table, handle);
-    if (!window) return 1;
-    const int indent = window->width < 80 ? (80 - window->width) / 2 : 0;
-
+int output_open(WindowTable& table, const std::string& path) {
     output_handle = create_output(path);
     if (output_handle < 0) {
         show_create_error(table, pc::dos_last_error());
         return 1;
     }
+    output_path = path;
+    return 0;
+}
+
+int output_write_document(WindowTable& table, WindowHandle handle, int format) {
+    const TextWindow* window = window_select(table, handle);
+    if (!window) return abandon_output();
+    const int indent = window->width < 80 ? (80 - window->width) / 2 : 0;
 
     const std::string date = output_date_line(pc::dos_now());
     const std::vector<Part> output = {{{date, 0}}, {{name_text, 0}}, {{}}, paragraph_part(*window)};
 
     OutputWriter writer(table, format, indent);
     for (const Part& part : output)
-        if (!writer.write_part(part)) return abandon_output(path);
+        if (!writer.write_part(part)) return abandon_output();
     if (format == output_printer && !writer.put(std::string_view(&form_feed, 1)))
-        return abandon_output(path);
+        return abandon_output();
+    return 0;
+}
 
+int output_write_separator(WindowTable& table) {
+    return OutputWriter(table, output_line_ends, 0).put(std::string_view(&form_feed, 1))
+               ? 0
+               : abandon_output();
+}
+
+int output_close(WindowTable& table) {
     const int closed = pc::dos_close(output_handle);
     output_handle = -1;
     if (closed != 0) {
-        if (!pc::dos_is_device(path)) pc::dos_delete(path);
+        if (!pc::dos_is_device(output_path)) pc::dos_delete(output_path);
         output_show_error(table, "Error writing to device.");
         return 1;
     }
     return 0;
+}
+
+int output_write_text(WindowTable& table, WindowHandle handle, const std::string& path,
+                      int format) {
+    if (!window_select(table, handle)) return 1;
+    if (output_open(table, path) != 0) return 1;
+    if (output_write_document(table, handle, format) != 0) return 1;
+    return output_close(table);
 }
 
 }  // namespace zesta

@@ -33,4 +33,18 @@ int output_put_char(WindowTable& table, char character);
 // stopped with Esc (a file made here is then deleted, a device never).
 int output_write_text(WindowTable& table, WindowHandle handle, const std::string& path, int format);
 
+// The same output in steps, for a file that holds several documents (a
+// class's paragraphs, separated by form feeds). Each returns 0, or 1 on a
+// failure: the boxes are shown as above and, once the output is open, it is
+// closed and a file made here deleted.
+//
+// Creates path new (a device is opened instead).
+int output_open(WindowTable& table, const std::string& path);
+// One document: the date line, the name text, an empty piece and the
+// paragraph of window handle, in format (format 0 ends with its form feed).
+int output_write_document(WindowTable& table, WindowHandle handle, int format);
+// A form feed between two documents.
+int output_write_separator(WindowTable& table);
+int output_close(WindowTable& table);
+
 }  // namespace zesta

@@ -1,5 +1,6 @@
 #include "lib/output/output_boxes.h"
 
+#include "lib/hooks.h"
 #include "lib/keyprompt/keyprompt.h"
 #include "lib/window/window_draw.h"
 #include "platform/bios/bios.h"
@@ -21,6 +22,7 @@ WindowHandle pop_up_box(WindowTable& table, const std::string& text) {
 }  // namespace
 
 bool output_ask_retry(WindowTable& table) {
+    if (hooks().output_ask_retry) return hooks().output_ask_retry();
     pop_up_box(table,
                "Error writing to device.\\\\Press R to try again (retry.)\\Press A to abort.");
     while (true) {
@@ -32,6 +34,10 @@ bool output_ask_retry(WindowTable& table) {
 }
 
 void output_show_error(WindowTable& table, const std::string& message) {
+    if (hooks().output_show_error) {
+        hooks().output_show_error(message);
+        return;
+    }
     const WindowHandle handle = pop_up_box(table, message);
     if (handle == 0) return;
     window_draw_bright_frame(table, handle);

@@ -17,6 +17,10 @@ int try_open(const std::string& path, bool read_only) {
 
 // The message over the whole free run of the lowest free row.
 WindowHandle show_waiting_window() {
+    if (hooks().clearance_notice) {
+        hooks().clearance_notice(true);
+        return 0;
+    }
     WindowTable* table = current_window_table();
     if (!table) return 0;
     const WindowHandle handle = window_open(*table);
@@ -48,6 +52,7 @@ int clearance_open(const std::string& path, bool read_only) {
         handle = try_open(path, read_only);
     }
     if (waiting != 0) window_close_from(*current_window_table(), waiting);
+    if (hooks().clearance_notice) hooks().clearance_notice(false);
     return handle;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/text_rows.h"
+
 namespace zesta {
 
 // Widths of the two kinds of rows: explanation rows carry one leading blank,
@@ -24,13 +26,6 @@ constexpr std::size_t explanation_max_rows = 21;
 
 // The explanation with the product's two names (lines 2 and 3 of "title").
 std::string explanation_fill(std::string_view product_first, std::string_view product_second);
-
-// Breaks text into rows of at most width characters. While the rest is
-// longer than width, it ends a row at the last blank at or before position
-// width (counted from 0) and drops that blank; a stretch with no blank there
-// is cut hard at width characters and goes on in the next row. A text of at
-// most width characters, the empty text included, is one row.
-std::vector<std::string> break_at_blanks(std::string_view text, std::size_t width);
 
 // The explanation rows, at most explanation_max_rows of them.
 std::vector<std::string> explanation_rows(std::string_view product_first,

@@ -1,0 +1,56 @@
+#pragma once
+// One row of the class list: a student of the index and what the work file
+// the record names shows of the student's progress. Rows are plain values,
+// built by the index reading and by tests alike.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zesta {
+
+// Where a student is, as the saved work shows it, and the states of a
+// work file that shows nothing.
+enum class Phase : uint8_t {
+    topic,        // no answer yet
+    pre_writing,  // an answer, no notepad sentence
+    writing,      // sentences, no draft
+    organizing,   // a draft
+    finished,     // the paragraph was saved as text
+    not_saved,    // the record names no work file that can be read
+    being_saved,  // the file is not whole (a station may be writing it)
+    damaged,      // whole, but its counters are not those of a lesson
+};
+constexpr int phase_count = 8;
+std::string_view phase_text(Phase phase);
+// Whether the phase is one of a usable work file.
+inline bool phase_has_work(Phase phase) { return phase < Phase::not_saved; }
+
+// What the list shows of a usable work file.
+struct WorkSummary {
+    bool has_answer = false;
+    int ideas = 0;      // pre-writing entries, up to the first empty one
+    int sentences = 0;  // notepad count
+    int draft = 0;      // draft count
+    bool text_saved = false;
+};
+Phase phase_of(const WorkSummary& work);
+
+struct ClassRow {
+    int record = 0;          // position in the index
+    std::string name;        // as shown: shown_text of the record's name
+    std::string class_code;  // as shown, trailing blanks dropped
+    std::string signed_in;   // YYYY-MM-DD
+    Phase phase = Phase::not_saved;
+    WorkSummary work;        // meaningful when phase_has_work(phase)
+    std::string work_path;   // the work file's DOS path; "" when the name is refused
+};
+
+// A text from a file as the screen shows it: control bytes become '?', so a
+// name can neither move the cursor nor end a row.
+std::string shown_text(std::string_view bytes);
+// The class code as shown: shown_text without its trailing blanks.
+std::string shown_class_code(std::string_view bytes);
+// "YYYY-MM-DD"; each part kept within its width, so a damaged date stays a date's size.
+std::string date_text(int year, int month, int day);
+
+}  // namespace zesta
