@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "writer/progress/student_record.h"
+
 namespace zesta {
 namespace {
 
@@ -52,7 +54,7 @@ bool class_row_before(const ClassRow& a, const ClassRow& b) {
 }
 
 bool class_filter_passes(const std::string& filter, const std::string& class_code) {
-    return filter.empty() || compare_ignoring_case(filter, class_code) == 0;
+    return filter.empty() || class_codes_equal(filter, class_code);
 }
 
 void class_list_set(ClassList& list, ClassIndex index) {

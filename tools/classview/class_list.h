@@ -32,8 +32,8 @@ struct ClassList {
 // Rows sort by class code, then by name, byte by byte ignoring the case of
 // letters; records in index order where both are alike.
 bool class_row_before(const ClassRow& a, const ClassRow& b);
-// Whether a class code passes the filter: alike ignoring case (codes are
-// shown without trailing blanks); every code passes the empty filter.
+// Whether a class code passes the filter: alike as the sign-in compares
+// codes (ignoring case and trailing blanks); every code passes the empty filter.
 bool class_filter_passes(const std::string& filter, const std::string& class_code);
 
 // Takes a new reading. The highlight stays on the same student (the same

@@ -5,24 +5,24 @@
 
 namespace zesta {
 
-WorkSummary work_summary_of(const LessonState& state) {
+WorkSummary work_summary_of(const WorkFile& file) {
     WorkSummary work;
-    work.has_answer = state.answer[0] != '\0';
-    work.ideas = prewriting_filled_count(state.lists);
-    work.sentences = state.notepad_count;
-    work.draft = state.lists.draft_count;
-    work.text_saved = state.text_saved != 0;
+    work.has_answer = file.answer[0] != '\0';
+    work.ideas = prewriting_filled_count(file.lists);
+    work.sentences = file.resume.notepad_count;
+    work.draft = file.resume.draft_count;
+    work.text_saved = file.resume.text_saved != 0;
     return work;
 }
 
-StudentWork student_work_of(const LessonState& state) {
+StudentWork student_work_of(const WorkFile& file) {
     StudentWork work;
-    work.answer = shown_text(list_entry_text(state.answer));
-    const LessonLists& lists = state.lists;
+    work.answer = shown_text(list_entry_text(file.answer));
+    const LessonLists& lists = file.lists;
     for (int i = 0; i < prewriting_filled_count(lists); ++i)
         work.ideas.push_back({shown_text(list_entry_text(lists.prewriting[i])),
                               lists.prewriting_used[i] != 0});
-    for (int i = 0; i < state.notepad_count; ++i)
+    for (int i = 0; i < file.resume.notepad_count; ++i)
         work.sentences.push_back(shown_text(list_entry_text(lists.notepad[i])));
     work.paragraph = shown_text(draft_text(lists));
     return work;
