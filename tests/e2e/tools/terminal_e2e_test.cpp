@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/e2e/support/run.h"
+#include "tests/e2e/tools/class_fixture.h"
 #include "tests/e2e/tools/text_screen.h"
 
 namespace {
@@ -166,6 +167,42 @@ TEST(ToolsInTerminal, CleanupShowsTheHeadlessScreensAndDeletes) {
     EXPECT_EQ(session.wait_for_exit(), 0);
     for (const auto& name : work) EXPECT_FALSE(e2e::file_exists(terminal.file(name))) << name;
     EXPECT_TRUE(e2e::file_exists(terminal.file("title")));
+}
+
+// classview's list at 80x25 in the terminal, and its keys: Down moves the
+// bar, Enter shows the work, Esc goes back and ends the program.
+TEST(ToolsInTerminal, ClassviewShowsTheHeadlessScreensAndTakesItsKeys) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    auto fill = [](const e2e::TempDir& dir) {
+        e2e::copy_folder(e2e::source("lessons/demo"), dir.path);
+        e2e::write_file(dir.file("DIRECTOR.CFG"), "CURRENT\r\n");
+        e2e::write_class(dir.path,
+                         {{"Ann Lee", "5B", {2026, 3, 2}, false, ".\\AL000001",
+                           e2e::work_organizing("dolphins", {"fins"},
+                                                {"Dolphins are smart.", "They swim."}, {1, 0})},
+                          {"Bo Chan", "5B", {2026, 3, 1}, false, ".\\", std::nullopt}});
+    };
+
+    e2e::TempDir headless;
+    fill(headless);
+    ASSERT_EQ(run_headless("tools/classview/classview", {}, headless,
+                           "snap:list Down snap:down Up Enter snap:work Esc Esc"),
+              0);
+
+    e2e::TempDir terminal;
+    fill(terminal);
+    TmuxSession session(terminal.path, shell_quoted(e2e::built("tools/classview/classview")));
+    ASSERT_TRUE(session.started());
+    expect_shown(session, e2e::read_text_screen(headless.path, "list"));
+    session.send("Down");
+    expect_shown(session, e2e::read_text_screen(headless.path, "down"));
+    session.send("Up");
+    session.send("Enter");
+    expect_shown(session, e2e::read_text_screen(headless.path, "work"));
+    session.send("Escape");
+    expect_shown(session, e2e::read_text_screen(headless.path, "list"));
+    session.send("Escape");
+    EXPECT_EQ(session.wait_for_exit(), 0);
 }
 
 // A terminal with no screen of its own for full-screen programs (the Linux
