@@ -54,6 +54,10 @@ struct FindData {
     std::string name;  // as stored on disk
     uint8_t attributes = 0;
     uint32_t size = 0;
+    // The host's time of the file's last change, in nanoseconds: tells a
+    // file written again from the one seen before (DOS's own time has a
+    // two-second step).
+    int64_t modified_ns = 0;
     // internal: the remaining matches
     std::vector<FindData> rest;
 };

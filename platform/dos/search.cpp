@@ -71,6 +71,7 @@ void take(FindData& found, FindData&& entry) {
     found.name = std::move(entry.name);
     found.attributes = entry.attributes;
     found.size = entry.size;
+    found.modified_ns = entry.modified_ns;
 }
 
 }  // namespace
@@ -105,6 +106,7 @@ bool dos_find_first(const std::string& pattern, uint8_t attribute_mask, FindData
         data.size = S_ISREG(info.st_mode)
                         ? static_cast<uint32_t>(std::min<off_t>(info.st_size, UINT32_MAX))
                         : 0;
+        data.modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
         matches.push_back(std::move(data));
     }
     closedir(dir);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -71,37 +72,65 @@ WorkReading read_work(const std::string& path, int themes) {
     return {phase_of(work_summary_of(*file)), std::move(file)};
 }
 
-ClassRow row_of(const StudentRecord& record, int number, const std::string& data_directory) {
+// The work files of the data directory, by their names in capitals (as
+// the platform finds a name in any case): what a listing tells of each.
+using FolderListing = std::map<std::string, pc::FindData>;
+
+std::string in_capitals(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+FolderListing list_work_files(const std::string& data_directory) {
+    FolderListing listing;
+    pc::FindData found;
+    for (bool more = pc::dos_find_first(data_directory + "*.", 0, found); more;
+         more = pc::dos_find_next(found)) {
+        pc::FindData entry;  // without the search's remaining matches
+        entry.name = found.name;
+        entry.size = found.size;
+        entry.modified_ns = found.modified_ns;
+        listing.emplace(in_capitals(found.name), std::move(entry));
+    }
+    return listing;
+}
+
+// The reading of one work file: the cache's when the file is as it was.
+WorkCache::Seen see_work(const std::string& path, const pc::FindData& listed, int themes,
+                         const WorkCache& previous) {
+    const auto cached = previous.files.find(path);
+    if (cached != previous.files.end() && cached->second.size == listed.size &&
+        cached->second.modified_ns == listed.modified_ns)
+        return cached->second;
+    WorkReading reading = read_work(path, themes);
+    WorkCache::Seen seen{listed.size, listed.modified_ns, reading.phase, {}};
+    if (reading.file) seen.work = work_summary_of(*reading.file);
+    return seen;
+}
+
+ClassRow row_of(const StudentRecord& record, int number) {
     ClassRow row;
     row.record = number;
     row.name = shown_text(record_text(record.name));
     row.class_code = shown_class_code(record_text(record.class_code));
     row.signed_in = date_text(record.date.year, record.date.month, record.date.day);
-    if (std::optional<std::string> name = work_file_name_check(record.work_file_name))
-        row.work_path = work_file_path(data_directory, *name);
     return row;
-}
-
-void read_row_work(ClassRow& row, int themes) {
-    if (row.work_path.empty()) {
-        row.phase = Phase::not_saved;
-        return;
-    }
-    WorkReading reading = read_work(row.work_path, themes);
-    row.phase = reading.phase;
-    if (reading.file) row.work = work_summary_of(*reading.file);
 }
 
 }  // namespace
 
-ClassIndex class_index_read(const std::string& data_directory) {
+ClassIndex class_index_read(const std::string& data_directory, WorkCache& cache) {
     ClassIndex index;
     std::vector<StudentRecordBytes> records;
     if (!read_index(data_directory + index_name, records)) {
         index.index_missing = true;
+        cache.files.clear();
         return index;
     }
+    const FolderListing listing = list_work_files(data_directory);
     const int themes = theme_count();
+    WorkCache seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StudentRecord record = student_record_decode(records[i].data());
         if (record_text(record.name).empty()) continue;
@@ -109,10 +138,19 @@ ClassIndex class_index_read(const std::string& data_directory) {
             index.free_named_classes.push_back(shown_class_code(record_text(record.class_code)));
             continue;
         }
-        ClassRow row = row_of(record, static_cast<int>(i), data_directory);
-        read_row_work(row, themes);
+        ClassRow row = row_of(record, static_cast<int>(i));
+        const std::optional<std::string> name = work_file_name_check(record.work_file_name);
+        const auto listed = name ? listing.find(in_capitals(*name)) : listing.end();
+        if (listed != listing.end()) {
+            row.work_path = work_file_path(data_directory, *name);
+            const WorkCache::Seen& work = seen.files[row.work_path] =
+                see_work(row.work_path, listed->second, themes, cache);
+            row.phase = work.phase;
+            row.work = work.work;
+        }
         index.rows.push_back(std::move(row));
     }
+    cache = std::move(seen);
     return index;
 }
 

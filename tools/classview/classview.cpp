@@ -27,6 +27,7 @@ constexpr std::size_t filter_length = 6;
 struct ClassView {
     ClassViewTitle title;
     ClassList list;
+    WorkCache work_files;
     WindowTable table;  // holds a paragraph's window while it is written
 };
 
@@ -39,7 +40,7 @@ std::string lesson_script_name() {
 }
 
 void refresh(ClassView& view) {
-    class_list_set(view.list, class_index_read(view.title.data_directory));
+    class_list_set(view.list, class_index_read(view.title.data_directory, view.work_files));
 }
 
 void show_work(const ClassRow& row) {

@@ -1,0 +1,121 @@
+// classview's benchmark on a class of 1,000 students, each with a work file
+// (made here with writer's codecs in a fresh lesson folder):
+//   - start to the first drawn list: classview runs headless with an empty
+//     key script, so it reads the class, draws the list and ends at its
+//     first wait for a key; the median of the runs' wall times;
+//   - the idle refresh: a run that waits WAIT_S seconds of real time (the
+//     list reads the index again every 10 s) against one that ends at once;
+//     the difference of their CPU times over WAIT_S, as a share of a core.
+// Usage: classview_bench [RUNS] [WAIT_S]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/tools/class_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int students = 1000;
+
+std::string work_name(int i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "W%07d", i);
+    return name;
+}
+
+fs::path make_lesson() {
+    const fs::path lesson = fs::temp_directory_path() / ("classview-bench-" + std::to_string(getpid()));
+    fs::remove_all(lesson);
+    fs::create_directories(lesson / "STUDENTS");
+    for (const auto& entry : fs::directory_iterator(ZESTA_SOURCE_DIR "/lessons/demo"))
+        fs::copy_file(entry.path(), lesson / entry.path().filename());
+    std::ofstream(lesson / "DIRECTOR.CFG", std::ios::binary) << "STUDENTS\r\n";
+
+    const std::vector<std::string> ideas = {"fins", "pods", "clicks"};
+    const std::vector<std::string> sentences = {"Dolphins are smart.", "They swim in pods.",
+                                                "They click to find fish."};
+    std::vector<e2e::FixtureStudent> class_list;
+    for (int i = 0; i < students; ++i) {
+        e2e::FixtureStudent student;
+        student.name = "Student " + std::to_string(i);
+        student.class_code = std::to_string(i % 30);
+        student.work_field = ".\\" + work_name(i);
+        student.work = e2e::work_organizing("dolphins", ideas, sentences, {2, 0, 1});
+        class_list.push_back(student);
+    }
+    e2e::write_class((lesson / "STUDENTS").string(), class_list);
+    std::ofstream(lesson / "none.keys") << "# no key: the first wait for one ends the run\n";
+    return lesson;
+}
+
+struct RunCost {
+    double wall_ms = 0, cpu_ms = 0;
+};
+
+RunCost run_classview(const fs::path& lesson, const std::string& keys, bool real_clock) {
+    std::ofstream(lesson / "bench.keys") << keys << "\n";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(lesson.c_str()) != 0) _exit(126);
+        setenv("ZESTA_DISPLAY", "headless", 1);
+        setenv("ZESTA_KEYS", (lesson / "bench.keys").c_str(), 1);
+        unsetenv("ZESTA_SNAP_DIR");
+        unsetenv("ZESTA_TRACE");
+        if (real_clock) setenv("ZESTA_CLOCK", "real", 1);
+        freopen("/dev/null", "w", stderr);
+        execl(ZESTA_BUILD_DIR "/tools/classview/classview", "classview", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    RunCost cost;
+    cost.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    cost.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 3)
+        std::fprintf(stderr, "classview ended with status %d\n", WEXITSTATUS(status));
+    return cost;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+    const int wait_s = argc > 2 ? std::atoi(argv[2]) : 60;
+    const fs::path lesson = make_lesson();
+
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < runs; ++i) {
+        const RunCost cost = run_classview(lesson, "", false);
+        wall.push_back(cost.wall_ms);
+        cpu.push_back(cost.cpu_ms);
+    }
+    std::printf("start to the first list, %d students: median %.1f ms (CPU %.1f ms), %d runs\n",
+                students, median(wall), median(cpu), runs);
+
+    const int ticks = static_cast<int>(wait_s * 18.2065);
+    const RunCost idle = run_classview(lesson, "wait:" + std::to_string(ticks), true);
+    const double refresh_cpu_ms = idle.cpu_ms - median(cpu);
+    std::printf("idle for %.1f s with refreshes every 10 s: %.1f ms CPU more, %.3f%% of a core\n",
+                idle.wall_ms / 1000.0, refresh_cpu_ms, 100.0 * refresh_cpu_ms / idle.wall_ms);
+    fs::remove_all(lesson);
+    return 0;
+}
