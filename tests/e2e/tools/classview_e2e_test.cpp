@@ -2,10 +2,8 @@
 // STUDENTS, with a class made by writer's codecs: what the list and the work
 // view show, what the exports write, and that the data directory is never
 // changed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/support/file_holder.h"
 #include "tests/e2e/support/run.h"
 #include "tests/e2e/tools/class_fixture.h"
 #include "tests/e2e/tools/text_screen.h"
@@ -268,31 +267,12 @@ TEST(Classview, CutAndDamagedWorkFilesShowAsSuch) {
     EXPECT_NE(e2e::screen_text(snap(lesson, "cut")).find("not whole"), std::string::npos);
 }
 
-// Holds a file as another station would: an exclusive lock on its own open.
-class Holder {
-  public:
-    explicit Holder(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)) {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        EXPECT_EQ(fcntl(fd_, F_OFD_SETLK, &lock), 0);
-    }
-    ~Holder() { release(); }
-    void release() {
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
-
 TEST(Classview, WaitsForClearanceWhileAStationHoldsTheIndex) {
     Lesson lesson;
     make_lesson(lesson, class_of_four());
     e2e::Run run = classview_run(lesson, "snap:list Esc");
     run.environment["ZESTA_CLOCK"] = "real";
-    Holder holder(lesson.students() + "/ZQFILE");
+    e2e::FileHolder holder(lesson.students() + "/ZQFILE");
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1600));
         holder.release();
