@@ -19,12 +19,19 @@ constexpr std::string_view no_more_samples_message =
 constexpr std::string_view writing_prompt_message =
     "You may enter a prompt for the student or press ESC to end writing prompts.";
 
-void buffer_from_old_line(EditorState& state, bool help) {
+// Which line of a prompt and help pair fills the edit buffer.
+enum class PairLine { prompt, help };
+
+std::string_view text_for(PairLine part, std::string_view line) {
+    return part == PairLine::help ? help_text_of(line) : line;
+}
+
+// The old theme's next line, while its list has lines left.
+void buffer_from_old_line(EditorState& state, PairLine part) {
     TextFile* old = old_cursor(state);
     if (old != nullptr && !line_at(old).empty()) {
         step(old, 1);
-        const std::string_view line = line_at(old);
-        buffer_set(state.edit_buffer, help ? help_text_of(line) : line);
+        buffer_set(state.edit_buffer, text_for(part, line_at(old)));
     } else {
         buffer_set(state.edit_buffer, {});
     }
@@ -41,7 +48,7 @@ void next_sample_prompt(EditorState& state) {
 // One prompt and its help; false when the teacher ended the list.
 bool prewriting_pass(EditorState& state) {
     next_sample_prompt(state);
-    buffer_from_old_line(state, false);
+    buffer_from_old_line(state, PairLine::prompt);
     TextAsk ask = ask_beside(line_at(sample_cursor(state)));
     ask.message = state.no_more_samples ? no_more_samples_message : more_prompts_message;
     ask.escape_ends = true;
@@ -49,7 +56,7 @@ bool prewriting_pass(EditorState& state) {
     write_accepted(state);
     state.prompt_texts[state.prompt_count++] = buffer_text(state.edit_buffer);
 
-    buffer_from_old_line(state, true);
+    buffer_from_old_line(state, PairLine::help);
     step(sample_cursor(state), 1);
     step(state.instructions, 2);
     state.teacher->help_prompt(state, help_text_of(line_at(sample_cursor(state))));
@@ -60,7 +67,7 @@ bool prewriting_pass(EditorState& state) {
 
 // The body block's pair for this writing prompt, from the old theme; an
 // old theme whose prompts are used up offers empty fields.
-void buffer_from_old_pair(EditorState& state, int to_line, bool help) {
+void buffer_from_old_pair(EditorState& state, PairLine part) {
     TextFile* old = old_cursor(state);
     if (old == nullptr) {
         buffer_set(state.edit_buffer, {});
@@ -68,9 +75,8 @@ void buffer_from_old_pair(EditorState& state, int to_line, bool help) {
     }
     step(old, 2);
     const bool used_up = line_is(old, zesta::body_end_line);
-    step_back(old, to_line);
-    const std::string_view line = used_up ? std::string_view() : line_at(old);
-    buffer_set(state.edit_buffer, help ? help_text_of(line) : line);
+    step_back(old, part == PairLine::help ? 1 : 2);
+    buffer_set(state.edit_buffer, used_up ? std::string_view() : text_for(part, line_at(old)));
 }
 
 // The sample's pair for this prompt; past its last prompt pair the one
@@ -85,7 +91,7 @@ void sample_pair(EditorState& state) {
 // One writing prompt and its help; false when the list has ended.
 bool writing_pass(EditorState& state) {
     sample_pair(state);
-    buffer_from_old_pair(state, 2, false);
+    buffer_from_old_pair(state, PairLine::prompt);
     // One writing prompt for each pre-writing prompt, in their order.
     if (state.writing_index >= state.prompt_count) return false;
     TextAsk ask = ask_beside(line_at(sample_cursor(state)));
@@ -96,7 +102,7 @@ bool writing_pass(EditorState& state) {
     step(state.instructions, 2);
     write_accepted(state);
 
-    buffer_from_old_pair(state, 1, true);
+    buffer_from_old_pair(state, PairLine::help);
     step(sample_cursor(state), 1);
     state.teacher->help_prompt(state, help_text_of(line_at(sample_cursor(state))));
     step_back(state.instructions, 2);
