@@ -50,10 +50,13 @@ class OutputLesson : public ProgressLesson {
         write_records({e2e::student("Ann Lee", "", {2026, 3, 1}, ".\\SAVEDWRK")});
         sign_in = sign_in_keys("Ann Lee") + " Enter";  // resume
     }
-    // A stand-in print spooler on PATH that keeps what it is sent.
+    // A stand-in print spooler on PATH that keeps what it is sent, and its
+    // arguments one a line.
     std::map<std::string, std::string> with_spooler() const {
         fs::create_directories(folder() + "/bin");
-        e2e::write_file(folder() + "/bin/lp", "#!/bin/sh\nexec /bin/cat > \"$0.out\"\n");
+        e2e::write_file(
+            folder() + "/bin/lp",
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexec /bin/cat > \"$0.out\"\n");
         chmod((folder() + "/bin/lp").c_str(), 0755);
         return {{"PATH", folder() + "/bin"}};
     }
@@ -103,6 +106,8 @@ TEST(WriterOutput, PrintGivesThePrinterFormat) {
     EXPECT_TRUE(has(result.snap("done"), "\"Operation has finished.\"")) << result.snap("done");
     const std::string printed = e2e::read_file(lesson.folder() + "/bin/lp.out");
     ASSERT_FALSE(printed.empty()) << result.trace();
+    // The job is titled with the student's name, so it can be told apart.
+    EXPECT_EQ(e2e::read_file(lesson.folder() + "/bin/lp.args"), "-t\nZesta: Ann Lee\n");
     EXPECT_EQ(printed.substr(printed.size() - 3), "\r\n\f");
     const std::vector<std::string> lines = crlf_lines(printed.substr(0, printed.size() - 1));
     // indent date, "", "", indent name, "", "", indent, "", "", then each line and "".
