@@ -86,6 +86,17 @@ TEST(WriterSignIn, SaveAndExitBeforeTheLessonSavesNothing) {
     EXPECT_EQ(returning.work_files(), saved);
 }
 
+TEST(WriterSaveAndExit, NInAnEntryBoxBeepsAndTheBoxStays) {
+    ProgressLesson lesson;
+    lesson.sign_in = "\"Ann\" S-F10 \"n\" snap:box \" Lee\" Enter \"y\" Enter";
+    auto result = lesson.run("Space snap:welcome");
+    EXPECT_EQ(result.trace_lines("beep"), std::vector<std::string>{"beep 550 200"});
+    EXPECT_TRUE(has(result.snap("box"), "  \"Ann\"\n  cursor 3\n")) << result.snap("box");
+    EXPECT_FALSE(has(result.snap("box"), "Are you sure")) << result.snap("box");
+    EXPECT_TRUE(has(result.snap("welcome"), "Welcome to Zesta!"));
+    EXPECT_EQ(record_text(lesson.records().at(0).name), "Ann Lee");
+}
+
 TEST(WriterSaveAndExit, SavesTheWorkFileAndNamesItInTheRecord) {
     ProgressLesson lesson;
     auto result = lesson.run(save_at_second_message);
@@ -128,6 +139,59 @@ TEST(WriterResume, ReplaysToTheSavedStepAndAnImmediateSaveIsTheSame) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(files[0], saved_name);  // the resumed file is gone, the new one named
     EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/" + files[0]), saved);
+}
+
+// The answer, the five prompts of "My Favorite Animal", one free idea; then
+// Shift-F10 in the next entry box.
+const std::string save_in_the_list =
+    "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" Enter "
+    "\"clicks\" Enter \"eyes\" Enter \"tails\" Enter \"waves\" Enter snap:before S-F10 \"y\"";
+
+// A text field as the editor leaves it: the text, NUL, LF, zeros.
+std::string field(const std::string& text, std::size_t size) {
+    std::string bytes = text + std::string(1, '\0') + "\n";
+    return bytes + std::string(size - bytes.size(), '\0');
+}
+
+TEST(WriterSaveAndExit, TheWorkFileOfAPreWritingList) {
+    ProgressLesson lesson;
+    auto result = lesson.run(save_in_the_list);
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const std::string bytes = e2e::read_file(lesson.work_file_of(lesson.records().at(0)));
+    const auto work = zesta::work_file_decode(bytes);
+    ASSERT_TRUE(work.has_value());
+    zesta::ResumeBlock expected;
+    expected.line_count = static_cast<int16_t>(result.steps().back().count);
+    expected.list_step_count = 2;
+    EXPECT_EQ(work->resume, expected);
+    EXPECT_EQ(bytes.substr(20, 83), field("dolphins", 83));
+    const char* ideas[] = {"fins", "pods", "clicks", "eyes", "tails", "waves"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(bytes.substr(103 + 83 * i, 83), field(ideas[i], 83)) << i;
+    EXPECT_EQ(bytes.substr(103 + 83 * 7, 83 * 15), std::string(83 * 15, '\0'));
+    EXPECT_EQ(bytes.substr(1929, 7407 - 1929), std::string(7407 - 1929, '\0'));
+    EXPECT_EQ(bytes.substr(7407), "STUDENTS\\" + std::string(83 - 9, '\0'));
+}
+
+TEST(WriterResume, BackInThePreWritingList) {
+    ProgressLesson lesson;
+    auto first = lesson.run(save_in_the_list);
+    const std::string saved = e2e::read_file(lesson.work_file_of(lesson.records().at(0)));
+    lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " Enter";
+    auto second = lesson.run("Space snap:back S-F10 \"y\"");
+    EXPECT_EQ(second.status(), 0) << second.run.err;
+    EXPECT_TRUE(has(second.trace(), "replay end " + std::to_string(first.steps().back().count)))
+        << second.trace();
+    // The WAIT column held its cells while the replay placed the list's
+    // instruction at the bottom, so that box may be narrower: the list, the
+    // message and the entry box are as they were.
+    const std::string back = second.snap("back");
+    for (const char* part :
+         {"  shown 0-6 mark 6\n  row 0 \"fins\"\n  row 1 \"pods\"\n  row 2 \"clicks\"\n"
+          "  row 3 \"eyes\"\n  row 4 \"tails\"\n  row 5 \"waves\"\n  row 6 \"\"\n",
+          "  \"Can you think of more ideas about dolphins? Type each new idea and press ENTER.\"\n",
+          "bg=0 fg=15\n  \"\"\n  cursor 0\n"})
+        EXPECT_TRUE(has(back, part)) << part << "\n" << back;
+    EXPECT_EQ(e2e::read_file(lesson.work_file_of(lesson.records().at(0))), saved);
 }
 
 TEST(WriterResume, StartingAgainDeletesTheSavedWork) {
