@@ -103,12 +103,16 @@ EditorKeys& EditorKeys::type(const std::string& text) {
 EditorKeys& EditorKeys::snap(const std::string& name) { return keys("snap:" + name); }
 
 EditorKeys& EditorKeys::rework(int prompts) {
-    accept(2);                // the topic and its help
-    accept(2);                // the question and its help
-    accept(2 * prompts);      // the pre-writing prompts and their help
-    keys("Esc");              // the first empty pre-writing field
-    accept(4);                // both sentence samples, introduction and sentence
-    accept(1);                // the sentence beginning
+    accept(2);  // the topic and its help
+    accept(2);  // the question and its help
+    return rework_from_prewriting(prompts);
+}
+
+EditorKeys& EditorKeys::rework_from_prewriting(int prompts) {
+    accept(2 * prompts);         // the pre-writing prompts and their help
+    keys("Esc");                 // the first empty pre-writing field
+    accept(4);                   // both sentence samples, introduction and sentence
+    accept(1);                   // the sentence beginning
     return accept(2 * prompts);  // the writing prompts: the list ends by itself
 }
 

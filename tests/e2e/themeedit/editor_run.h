@@ -63,6 +63,8 @@ class EditorKeys {
     // The keys to rework a theme with this many pre-writing prompts, every
     // offered text accepted and Esc at the first empty pre-writing field.
     EditorKeys& rework(int prompts);
+    // The same from the first pre-writing field on.
+    EditorKeys& rework_from_prewriting(int prompts);
     std::string text() const { return script_; }
 
   private:

@@ -2,6 +2,7 @@
 // theme back byte for byte, and what the teacher sees on the way.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,7 @@ TEST(Rework, WithoutASampleThemeNoSampleWindowsAndNoClosingPair) {
                                        .snap("topic")
                                        .accept(4)
                                        .snap("prewriting")
-                                       .rework(4)
+                                       .rework_from_prewriting(4)
                                        .keys("\"n\"")
                                        .text());
     EXPECT_EQ(result.status(), 0) << result.run.err;
@@ -264,6 +265,33 @@ TEST(Failures, EveryFileChangeOfAReworkThatFailsLeavesTheOldTheme) {
             EXPECT_EQ(result.status(), 1) << call;
             EXPECT_TRUE(kept.empty()) << call;
         }
+    }
+}
+
+// A crash at any call that changes a file leaves the old theme or the whole
+// new one, never a part.
+TEST(Failures, AKillAtAnyCallLeavesTheOldThemeOrTheWholeNewOne) {
+    const std::string food = e2e::read_file(e2e::source("lessons/demo/food.thm"));
+    const std::string changed = "My Favorite Food!" + food.substr(food.find("\r\n"));
+    const std::string keys = EditorKeys()
+                                 .title()
+                                 .choose(food_entry)
+                                 .keys("End \"!\" Enter Enter")
+                                 .accept(3)  // the topic's help, the question and its help
+                                 .rework_from_prewriting(4)
+                                 .keys("\"n\"")
+                                 .text();
+    for (int call = 1;; ++call) {
+        EditorLesson lesson;
+        const auto result = lesson.run(keys, {{"ZESTA_IO_KILL", std::to_string(call)}});
+        if (result.run.trace.find("io kill " + std::to_string(call) + "\n") == std::string::npos) {
+            EXPECT_EQ(result.status(), 0);
+            EXPECT_EQ(lesson.read("food.thm"), changed);
+            break;
+        }
+        EXPECT_EQ(result.status(), 128 + SIGKILL) << call;
+        const std::string left = lesson.read("food.thm");
+        EXPECT_TRUE(left == food || left == changed) << call << "\n" << left;
     }
 }
 
