@@ -98,6 +98,7 @@ TEST(NewTheme, FromScratchThroughTheDemoLesson) {
     const std::string count0 = result.snap("count0");
     EXPECT_NE(count0.find("\"You have a total of 0 pre-writing prompts."), std::string::npos)
         << count0;
+    EXPECT_EQ(count0.find("Pre-writing prompt #"), std::string::npos) << count0;
     EXPECT_NE(result.snap("prompt1").find("\"You have a total of 2 pre-writing prompts."),
               std::string::npos);
     EXPECT_NE(result.snap("prompt1").find("title \"Pre-writing prompt #1\"\n  \"What do you see?\""),

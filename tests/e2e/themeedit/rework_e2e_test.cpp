@@ -140,6 +140,32 @@ TEST(Rework, ExitQuestionLeavesTheOldThemeAsItWas) {
     EXPECT_NE(field.find("title \"Topic Help\""), std::string::npos) << field;
 }
 
+// Shift-F10 read by the key reader (the chooser, a confirmation) asks the
+// exit question and never reaches the screen that was waiting.
+TEST(Rework, ShiftF10AtTheChooserAndAConfirmationOnlyAsksTheQuestion) {
+    EditorLesson lesson;
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .keys("S-F10")
+                                       .snap("chooser")
+                                       .keys("\"n\"")
+                                       .choose(food_entry)
+                                       .keys("Enter S-F10 \"n\"")
+                                       .snap("confirmation")
+                                       .keys("Enter")
+                                       .snap("help")
+                                       .keys("S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_NE(result.snap("chooser").find("\"Are you sure that you want to exit now? (Y/N)\""),
+              std::string::npos);
+    EXPECT_NE(result.snap("confirmation").find("\"This is how your text will be displayed."),
+              std::string::npos)
+        << result.snap("confirmation");
+    EXPECT_NE(result.snap("help").find("title \"Topic Help\""), std::string::npos)
+        << result.snap("help");
+}
+
 TEST(Rework, WithoutASampleThemeNoSampleWindowsAndNoClosingPair) {
     EditorLesson lesson;
     lesson.remove("animals.thm");
