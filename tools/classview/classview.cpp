@@ -9,7 +9,9 @@
 #include "lib/output/output.h"
 #include "lib/text/text_file.h"
 #include "lib/window/window.h"
+#include "platform/backend/backend.h"
 #include "platform/bios/bios.h"
+#include "platform/dos/dos.h"
 #include "tools/classview/class_export.h"
 #include "tools/classview/class_read.h"
 #include "tools/classview/class_screen.h"
@@ -31,6 +33,14 @@ struct ClassView {
     WindowTable table;  // holds a paragraph's window while it is written
 };
 
+// Closing the window, or losing the terminal, ends the program from any of
+// its screens: the close key alone would only step back from the work view.
+pc::KeyCode read_command_key() {
+    const pc::KeyCode key = pc::key_from_bios(pc::bios_read_key());
+    if (pc::backend_take_close_request()) pc::dos_exit(0);
+    return key;
+}
+
 std::string lesson_script_name() {
     TextFile title;
     text_file_load(title, "title");
@@ -48,7 +58,7 @@ void show_work(const ClassRow& row) {
     const std::vector<std::string> rows = work_rows(row, work ? &*work : nullptr);
     for (int first = 0;;) {
         work_screen_draw(row, rows, first);
-        const pc::KeyCode key = pc::key_from_bios(pc::bios_read_key());
+        const pc::KeyCode key = read_command_key();
         if (key == pc::key_escape) return;
         first = work_page_after(first, static_cast<int>(rows.size()), work_page_rows, key);
     }
@@ -60,7 +70,7 @@ void edit_filter(ClassList& list) {
     std::string text = list.filter;
     for (;;) {
         class_screen_draw_filter_field(text);
-        const pc::KeyCode key = pc::key_from_bios(pc::bios_read_key());
+        const pc::KeyCode key = read_command_key();
         if (key == pc::key_enter) break;
         if (key == pc::key_escape) {
             text.clear();
@@ -157,7 +167,7 @@ int classview_run() {
             refresh(view);
             continue;
         }
-        const pc::KeyCode key = pc::key_from_bios(pc::bios_read_key());
+        const pc::KeyCode key = read_command_key();
         if (is_quit(key)) break;
         handle_key(view, key);
     }

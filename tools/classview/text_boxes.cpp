@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/hooks.h"
+#include "platform/backend/backend.h"
 #include "platform/bios/bios.h"
 #include "platform/console/console.h"
 #include "tools/common/text_rows.h"
@@ -44,7 +45,8 @@ bool ask_retry() {
     while (true) {
         const pc::KeyCode key = read_small_letter();
         if (key == 'r') return true;
-        if (key == 'a') return false;
+        // A closed window can give no answer: the output stops.
+        if (key == 'a' || pc::backend_take_close_request()) return false;
     }
 }
 

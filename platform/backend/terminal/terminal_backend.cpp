@@ -191,18 +191,25 @@ class TerminalBackend final : public Backend {
         refresh();
     }
 
+    static constexpr int short_read_ms = 20;
+
     // Reads one key within timeout_ms (-1: no limit, 0: only what is waiting)
     // and pushes its BIOS word; false when none came.
     bool read_key(int timeout_ms) {
         timeout(timeout_ms);
         errno = 0;
+        const uint64_t start_ms = now_ms();
         const int key = getch();
         if (key == ERR) {
-            // A read without a time limit ends empty only when the terminal
-            // is gone (hung up with the hang-up signal ignored): every later
-            // read would end at once too. That is the window being closed,
-            // so the program gets its close key and ends as it would then.
-            if (timeout_ms < 0 && errno != EINTR) {
+            // A read ends empty without its time limit, or well before it,
+            // only when the terminal is gone (hung up with the hang-up signal
+            // ignored): every later read would end at once too. That is the
+            // window being closed, so the program gets its close key and ends
+            // as it would then. (A short limit tells nothing: the clock's
+            // millisecond steps could make a full wait look early.)
+            const bool early = timeout_ms < 0 || (timeout_ms >= short_read_ms &&
+                                                  now_ms() - start_ms < static_cast<uint64_t>(timeout_ms / 2));
+            if (early && errno != EINTR) {
                 input_lost_ = true;
                 backend_request_close();
             }

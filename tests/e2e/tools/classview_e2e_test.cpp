@@ -248,15 +248,19 @@ TEST(Classview, PrintsAndSavesTheHighlightedParagraph) {
 }
 
 // A file cut short and one whose counters are no lesson's are shown for
-// what they are and left as they were.
+// what they are and left as they were; an index with a torn tail is read to
+// its last whole record.
 TEST(Classview, CutAndDamagedWorkFilesShowAsSuch) {
     Lesson lesson;
     zesta::WorkFile damaged = e2e::work_writing("bees", ideas, sentences);
     damaged.resume.notepad_count = 40;
     make_lesson(lesson, {{"Cut Short", "5B", {2026, 3, 2}, false, ".\\CS000001",
                           e2e::work_writing("bees", ideas, sentences)},
-                         {"Dee Damaged", "5B", {2026, 3, 2}, false, ".\\DD000001", damaged}});
+                         {"Dee Damaged", "5B", {2026, 3, 2}, false, ".\\DD000001", damaged},
+                         {"Torn Tail", "5B", {2026, 3, 2}, false, ".\\", std::nullopt}});
     fs::resize_file(lesson.dir.file("STUDENTS/CS000001"), 3000);
+    // A torn index: the third record being appended, 77 of its 128 bytes there.
+    fs::resize_file(lesson.students() + "/ZQFILE", 2 * 128 + 77);
     e2e::Result result =
         run_unchanged(lesson, classview_run(lesson, "snap:list Enter snap:cut Esc Esc"));
     EXPECT_EQ(result.status, 0) << result.err;

@@ -289,4 +289,41 @@ TEST(ToolsInTerminal, CleanupEndsAndDeletesNothingWhenItsTerminalHangsUp) {
     EXPECT_TRUE(e2e::file_exists(terminal.file("K3J9QZ0A")));
 }
 
+// The terminal goes away while classview waits for its next reading, with
+// the hang-up signal ignored: it ends as on a closed window, from the work
+// view too, instead of spinning on reads that end at once.
+TEST(ToolsInTerminal, ClassviewEndsWhenItsTerminalHangsUp) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TempDir terminal;
+    e2e::copy_folder(e2e::source("lessons/demo"), terminal.path);
+    e2e::write_file(terminal.file("DIRECTOR.CFG"), "CURRENT\r\n");
+    e2e::write_class(terminal.path, {{"Ann Lee", "5B", {2026, 3, 2}, false, ".\\", std::nullopt}});
+    const std::string pid_file = terminal.file(".pid");
+    const std::string started = "echo $$ > " + shell_quoted(pid_file) +
+                                "; exec env --ignore-signal=HUP ASAN_OPTIONS=detect_leaks=0 " +
+                                shell_quoted(e2e::built("tools/classview/classview"));
+    TmuxSession session(terminal.path, "sh -c " + shell_quoted(started));
+    ASSERT_TRUE(session.started());
+    std::vector<std::string> rows;
+    for (int tries = 0; tries < 400; ++tries) {
+        rows = session.capture();
+        if (rows[2].rfind("Ann Lee", 0) == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(rows[2].rfind("Ann Lee", 0), 0u) << joined(rows);
+    session.send("Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::string pid = e2e::read_file(pid_file);
+    pid.erase(pid.find_last_not_of("\n") + 1);
+    ASSERT_FALSE(pid.empty());
+    session.hang_up();
+    bool ended = false;
+    for (int tries = 0; tries < 200 && !ended; ++tries) {
+        ended = process_ended(pid);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended) kill(std::atoi(pid.c_str()), SIGKILL);
+    EXPECT_TRUE(ended);
+}
+
 }  // namespace
