@@ -2,9 +2,13 @@
 // The window's picture: the screen scaled by a whole number, centred, with
 // the overscan border colour all round it. Draws into SDL's software window
 // surface and sends only the rows that changed, at most 60 times a second
-// (and at once after a key).
+// (and at once after a key). A row counts as changed only when its pixels
+// differ from what the window shows, and only its columns that do: widgets
+// often redraw a whole area of which a few rows come out different (a scroll
+// bar, a list page), and sending the rest again is most of a key's cost.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +43,16 @@ class SdlScreen {
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;  // the screen at 1:1, ARGB
     std::vector<uint32_t> pixels_;
+    // What the window shows: the framebuffer's indices and the colours of
+    // the palette they were looked up in.
+    std::vector<uint8_t> shown_indices_;
+    std::array<uint32_t, 16> shown_colours_{};
+    struct RowRun {
+        int first, last;  // rows
+        int left, right;  // columns that hold every changed pixel of the rows
+    };
+    std::vector<RowRun> runs_;  // what to send, reused from present to present
+    std::vector<SDL_Rect> targets_;
     int picture_height_ = 0;
     uint8_t drawn_border_ = 0xFF;
     bool pending_ = false, full_redraw_ = true;
@@ -46,8 +60,12 @@ class SdlScreen {
     uint64_t last_present_ms_ = 0;
     bool answer_key_ = false;
 
-    void render_rows(int first, int last);
-    void present_rows(int first, int last);
+    void palette_colours(std::array<uint32_t, 16>& colours) const;
+    // The runs of rows from first to last whose pixels differ from the
+    // shown ones, each with the columns that changed.
+    void find_changed_runs(int first, int last);
+    void render_run(const RowRun& run);
+    void present_runs();
 };
 
 }  // namespace pc
