@@ -19,19 +19,23 @@ WindowHandle open_text_window(Lesson& lesson, std::string_view text) {
 
 }  // namespace
 
+int place_window(Lesson& lesson, WindowHandle handle, BoxPlace place, Shown shown) {
+    if (place == BoxPlace::popped_up)
+        return window_pop_up(lesson.table, handle, shown.horizontal, shown.vertical,
+                             shown.background, shown.text_colour, 0);
+    return window_show(lesson.table, handle, shown.horizontal, shown.vertical, shown.background,
+                       shown.text_colour, 0);
+}
+
 WindowHandle show_text_window(Lesson& lesson, std::string_view text, Shown shown) {
     const WindowHandle handle = open_text_window(lesson, text);
-    if (handle != 0)
-        window_show(lesson.table, handle, shown.horizontal, shown.vertical, shown.background,
-                    shown.text_colour, 0);
+    if (handle != 0) place_window(lesson, handle, BoxPlace::in_place, shown);
     return handle;
 }
 
 WindowHandle pop_up_text_window(Lesson& lesson, std::string_view text, Shown shown) {
     const WindowHandle handle = open_text_window(lesson, text);
-    if (handle != 0)
-        window_pop_up(lesson.table, handle, shown.horizontal, shown.vertical, shown.background,
-                      shown.text_colour, 0);
+    if (handle != 0) place_window(lesson, handle, BoxPlace::popped_up, shown);
     return handle;
 }
 
@@ -61,11 +65,7 @@ pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::s
     if (box == 0) return pc::key_enter;
     const std::string list = help_list(help);
     window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), first_key);
-    const int key = place == BoxPlace::popped_up
-                        ? window_pop_up(lesson.table, box, shown.horizontal, shown.vertical,
-                                        shown.background, shown.text_colour, 0)
-                        : window_show(lesson.table, box, shown.horizontal, shown.vertical,
-                                      shown.background, shown.text_colour, 0);
+    const int key = place_window(lesson, box, place, shown);
     // A box a step leaves open would stay until its section ends: a long
     // list would use up the window table.
     lesson_close_from(lesson, box);

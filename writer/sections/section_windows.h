@@ -12,6 +12,12 @@ struct Shown {
     int horizontal, vertical, background, text_colour;
 };
 
+// Where a window goes: in place, where free cells are, or popped up over
+// the screen.
+enum class BoxPlace { in_place, popped_up };
+// Shows or pops up the window; what window_show or window_pop_up returns.
+int place_window(Lesson& lesson, WindowHandle handle, BoxPlace place, Shown shown);
+
 // Opens a window holding its own copy of text and shows it in place; the
 // handle, or 0 when no window could be opened.
 WindowHandle show_text_window(Lesson& lesson, std::string_view text, Shown shown);
@@ -29,7 +35,6 @@ void pop_up_help_text(Lesson& lesson, std::string_view text);
 // Runs an edit box on buffer (one row, its cursor first at the beginning,
 // or where first_key puts it) with help; shown in place or popped up, and
 // closed once the editing ends. The key that ended the editing.
-enum class BoxPlace { in_place, popped_up };
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
                           BoxPlace place, Shown shown, pc::KeyCode first_key = pc::key_home);
 

@@ -93,35 +93,33 @@ std::string keys_times(const std::string& key, int count) {
     return keys;
 }
 
+// The page shows these entries with the pointer on highlight, and the
+// markers asked for.
+void expect_page(const ChooserView& view, const std::vector<std::string>& entries,
+                 const std::string& highlight, bool upper, bool lower) {
+    EXPECT_EQ(view.entries, entries);
+    EXPECT_EQ(highlighted(view), highlight);
+    EXPECT_TRUE(view.pointer_on_highlight);
+    EXPECT_EQ(view.upper, upper);
+    EXPECT_EQ(view.lower, lower);
+}
+
 TEST(ThemeChooser, UpDownScrollingMarkersAndHelp) {
     WriterLesson lesson;
     auto result = lesson.run(to_chooser + " snap:top Up snap:up" + keys_times("Down", 5) +
                              " snap:down5 Down Down snap:last Down snap:past" +
                              keys_times("Up", 5) + " snap:up5 F1 snap:help Space Enter snap:q");
     const ChooserView top = chooser_view(result.snap("top"));
-    EXPECT_EQ(top.entries, titles(0, 5));
-    EXPECT_EQ(top.highlighted, 0);
-    EXPECT_TRUE(top.pointer_on_highlight);
-    EXPECT_FALSE(top.upper);
-    EXPECT_TRUE(top.lower);
+    expect_page(top, titles(0, 5), "My Favorite Animal", false, true);
     EXPECT_EQ(top.bar, "0-4 of 8 at 0");
     EXPECT_EQ(result.snap("up"), result.snap("top"));
-
     const ChooserView down5 = chooser_view(result.snap("down5"));
-    EXPECT_EQ(down5.entries, titles(3, 5));
-    EXPECT_EQ(highlighted(down5), "A Place I Love");
-    EXPECT_TRUE(down5.pointer_on_highlight);
-    EXPECT_TRUE(down5.upper);
-    EXPECT_FALSE(down5.lower);
+    expect_page(down5, titles(3, 5), "A Place I Love", true, false);
     EXPECT_EQ(down5.bar, "3-7 of 8 at 5");
-    EXPECT_EQ(highlighted(chooser_view(result.snap("last"))), "If I Had a Superpower");
+    expect_page(chooser_view(result.snap("last")), titles(3, 5), "If I Had a Superpower", true,
+                false);
     EXPECT_EQ(result.snap("past"), result.snap("last"));
-
-    const ChooserView up5 = chooser_view(result.snap("up5"));
-    EXPECT_EQ(up5.entries, titles(0, 5));
-    EXPECT_EQ(highlighted(up5), "My Favorite Food");
-    EXPECT_FALSE(up5.upper);
-    EXPECT_TRUE(up5.lower);
+    expect_page(chooser_view(result.snap("up5")), titles(0, 5), "My Favorite Food", false, true);
 
     // F1: the theme's help, an empty line, the chooser's help.
     const std::string help = result.snap("help");
