@@ -327,3 +327,23 @@ TEST(Classview, SeesAStationsSaveAtTheNextReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the first sign-in there is no index: the list says so, and A has
+// nothing to save.
+TEST(Classview, NoIndexYetIsAnEmptyClass) {
+    Lesson lesson;
+    make_lesson(lesson, {});
+    fs::remove(lesson.students() + "/ZQFILE");
+    e2e::Result result = run_unchanged(lesson, classview_run(lesson, "snap:list \"A\" snap:none Space Esc"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    const TextScreen list = snap(lesson, "list");
+    EXPECT_EQ(list.row(3), "No student has signed in yet: there is no student index.");
+    EXPECT_EQ(list.row(24), " 0 students, 0 free  no saved work 0");
+    EXPECT_NE(e2e::screen_text(snap(lesson, "none")).find("No student of the list has a Paragraph Draft yet."),
+              std::string::npos);
+    EXPECT_FALSE(e2e::file_exists(lesson.dir.file("CLASS.TXT")));
+}
+
+}  // namespace
