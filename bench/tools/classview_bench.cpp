@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/headless_run.h"
 #include "tests/e2e/tools/class_fixture.h"
 
 namespace {
@@ -35,12 +36,7 @@ std::string work_name(int i) {
 }
 
 fs::path make_lesson() {
-    const fs::path lesson = fs::temp_directory_path() / ("classview-bench-" + std::to_string(getpid()));
-    fs::remove_all(lesson);
-    fs::create_directories(lesson / "STUDENTS");
-    for (const auto& entry : fs::directory_iterator(ZESTA_SOURCE_DIR "/lessons/demo"))
-        fs::copy_file(entry.path(), lesson / entry.path().filename());
-    std::ofstream(lesson / "DIRECTOR.CFG", std::ios::binary) << "STUDENTS\r\n";
+    const fs::path lesson = bench::demo_lesson_copy("classview-bench");
 
     const std::vector<std::string> ideas = {"fins", "pods", "clicks"};
     const std::vector<std::string> sentences = {"Dolphins are smart.", "They swim in pods.",
@@ -59,40 +55,11 @@ fs::path make_lesson() {
     return lesson;
 }
 
-struct RunCost {
-    double wall_ms = 0, cpu_ms = 0;
-};
-
-RunCost run_classview(const fs::path& lesson, const std::string& keys, bool real_clock) {
-    std::ofstream(lesson / "bench.keys") << keys << "\n";
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(lesson.c_str()) != 0) _exit(126);
-        setenv("ZESTA_DISPLAY", "headless", 1);
-        setenv("ZESTA_KEYS", (lesson / "bench.keys").c_str(), 1);
-        unsetenv("ZESTA_SNAP_DIR");
-        unsetenv("ZESTA_TRACE");
-        if (real_clock) setenv("ZESTA_CLOCK", "real", 1);
-        freopen("/dev/null", "w", stderr);
-        execl(ZESTA_BUILD_DIR "/tools/classview/classview", "classview", nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    RunCost cost;
-    cost.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    cost.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 3)
-        std::fprintf(stderr, "classview ended with status %d\n", WEXITSTATUS(status));
-    return cost;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+bench::HeadlessRun run_classview(const fs::path& lesson, const std::string& keys, bool real_clock) {
+    const bench::HeadlessRun run =
+        bench::headless_run("tools/classview/classview", lesson, keys, real_clock);
+    if (run.status != 3) std::fprintf(stderr, "classview ended with status %d\n", run.status);
+    return run;
 }
 
 }  // namespace
@@ -104,16 +71,16 @@ int main(int argc, char** argv) {
 
     std::vector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
-        const RunCost cost = run_classview(lesson, "", false);
+        const bench::HeadlessRun cost = run_classview(lesson, "", false);
         wall.push_back(cost.wall_ms);
         cpu.push_back(cost.cpu_ms);
     }
     std::printf("start to the first list, %d students: median %.1f ms (CPU %.1f ms), %d runs\n",
-                students, median(wall), median(cpu), runs);
+                students, bench::median(wall), bench::median(cpu), runs);
 
     const int ticks = static_cast<int>(wait_s * 18.2065);
-    const RunCost idle = run_classview(lesson, "wait:" + std::to_string(ticks), true);
-    const double refresh_cpu_ms = idle.cpu_ms - median(cpu);
+    const bench::HeadlessRun idle = run_classview(lesson, "wait:" + std::to_string(ticks), true);
+    const double refresh_cpu_ms = idle.cpu_ms - bench::median(cpu);
     std::printf("idle for %.1f s with refreshes every 10 s: %.1f ms CPU more, %.3f%% of a core\n",
                 idle.wall_ms / 1000.0, refresh_cpu_ms, 100.0 * refresh_cpu_ms / idle.wall_ms);
     fs::remove_all(lesson);

@@ -6,11 +6,6 @@
 // times a copy of the same work file whose saved step is 1. The replay's
 // cost is the difference of the two medians of wall time.
 // Usage: resume_bench [RUNS] [WALK_KEYS_FILE]
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/headless_run.h"
 #include "writer/progress/student_record.h"
 #include "writer/progress/work_file.h"
 #include "writer/progress/work_file_name.h"
@@ -38,45 +34,6 @@ std::string read_file(const fs::path& path) {
 
 void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-fs::path make_lesson() {
-    const fs::path lesson = fs::temp_directory_path() / ("resume-bench-" + std::to_string(getpid()));
-    fs::remove_all(lesson);
-    fs::create_directories(lesson / "STUDENTS");
-    for (const auto& entry : fs::directory_iterator(ZESTA_SOURCE_DIR "/lessons/demo"))
-        fs::copy_file(entry.path(), lesson / entry.path().filename());
-    write_file(lesson / "DIRECTOR.CFG", "STUDENTS\r\n");
-    return lesson;
-}
-
-// Runs writer in the lesson with the key script; its wall time in ms.
-double run_writer(const fs::path& lesson, const std::string& keys, int& status) {
-    write_file(lesson / "bench.keys", keys + "\n");
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(lesson.c_str()) != 0) _exit(126);
-        setenv("ZESTA_DISPLAY", "headless", 1);
-        setenv("ZESTA_KEYS", (lesson / "bench.keys").c_str(), 1);
-        setenv("ZESTA_NOW", "2026-03-02T09:30:00", 1);
-        unsetenv("ZESTA_SNAP_DIR");
-        unsetenv("ZESTA_TRACE");
-        unsetenv("ZESTA_CLOCK");
-        if (!freopen("/dev/null", "w", stderr)) _exit(125);
-        execl(ZESTA_BUILD_DIR "/writer/writer", "writer", nullptr);
-        _exit(127);
-    }
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 fs::path student_work_file(const fs::path& lesson) {
@@ -101,9 +58,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string walk =
         argc > 2 ? "Space " + std::string(sign_in) + " " + read_file(argv[2]) : default_walk();
-    const fs::path lesson = make_lesson();
-    int status = 0;
-    run_writer(lesson, walk + " S-F10 \"y\"", status);
+    setenv("ZESTA_NOW", "2026-03-02T09:30:00", 1);
+    const fs::path lesson = bench::demo_lesson_copy("resume-bench");
+    const int status = bench::headless_run("writer/writer", lesson, walk + " S-F10 \"y\"").status;
     const fs::path saved = student_work_file(lesson);
     if (status != 0 || saved.empty() || !fs::exists(saved)) {
         std::fprintf(stderr, "the walk did not save (status %d)\n", status);
@@ -121,13 +78,13 @@ int main(int argc, char** argv) {
     std::vector<double> full, short_runs;
     for (int i = 0; i < runs; ++i) {
         write_file(saved, bytes);
-        full.push_back(run_writer(lesson, resume, status));
+        full.push_back(bench::headless_run("writer/writer", lesson, resume).wall_ms);
         write_file(saved, std::string(short_bytes.data(), short_bytes.size()));
-        short_runs.push_back(run_writer(lesson, resume, status));
+        short_runs.push_back(bench::headless_run("writer/writer", lesson, resume).wall_ms);
     }
     std::printf("replay of %d steps: %.1f ms (median of %d: resumed %.1f ms, at step 1 %.1f ms)\n",
-                saved_step, median(full) - median(short_runs), runs, median(full),
-                median(short_runs));
+                saved_step, bench::median(full) - bench::median(short_runs), runs,
+                bench::median(full), bench::median(short_runs));
     fs::remove_all(lesson);
     return 0;
 }
