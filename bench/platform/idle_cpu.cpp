@@ -5,6 +5,8 @@
 //   idle_cpu ticks     a loop that waits one tick at a time and checks the keyboard
 //   idle_cpu animate   the same, redrawing a small picture every 9 ticks (as
 //                      the key prompt's hand does)
+//   idle_cpu spin      a loop on the keyboard status check alone, as classic
+//                      programs wrote them; each key read redraws the picture
 #include <cstdio>
 #include <cstring>
 
@@ -40,9 +42,17 @@ int main(int argc, char** argv) {
     if (std::strcmp(mode, "delay") == 0) {
         for (;;) pc::delay_ms(5000);
     }
+    if (std::strcmp(mode, "spin") == 0) {
+        for (int frame = 0;; ++frame) {
+            while (!pc::bios_key_waiting()) {
+            }
+            pc::bios_read_key();
+            redraw_hand(frame);
+        }
+    }
     const bool animate = std::strcmp(mode, "animate") == 0;
     if (!animate && std::strcmp(mode, "ticks") != 0) {
-        std::fprintf(stderr, "usage: idle_cpu key|delay|ticks|animate\n");
+        std::fprintf(stderr, "usage: idle_cpu key|delay|ticks|animate|spin\n");
         return 2;
     }
     for (int tick = 0;; ++tick) {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # CPU time of a program waiting in the window backend under Xvfb, for each
 # kind of wait: key read, 5 s delays, a tick-polling loop (and the same with a
-# small animation). Each should stay under 1% of one core.
+# small animation): each should stay under 1% of one core; and a loop on the
+# keyboard status check alone ("spin"), under 2%, whose keys still reach the
+# screen within 2 ms (typed with xdotool, which is installed when missing).
 # Usage: bench/platform/idle_cpu.sh BUILD_DIR [SECONDS]
 set -eu
 build=${1:?usage: idle_cpu.sh BUILD_DIR [SECONDS]}
@@ -18,7 +20,7 @@ sleep 1
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-for mode in key delay ticks animate; do
+for mode in key delay ticks animate spin; do
     DISPLAY=$display ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy "$program" "$mode" &
     pid=$!
     sleep 2  # start-up is not waiting
@@ -31,3 +33,26 @@ for mode in key delay ticks animate; do
     awk -v mode="$mode" -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v rss="$rss" \
         'BEGIN { printf "%-8s %5.2f%% of a core over %d s (%.0f ms CPU), %d kB resident\n", mode, 100 * t / hz / s, s, 1000 * t / hz, rss }'
 done
+
+# Key to screen in the spinning loop: from each key's arrival to the end of
+# the present that shows its redraw.
+command -v xdotool >/dev/null || {
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y xdotool >/dev/null
+}
+log=$(mktemp)
+DISPLAY=$display ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy ZESTA_LATENCY_LOG="$log" "$program" spin &
+pid=$!
+window=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+DISPLAY=$display xdotool windowfocus "$window"
+sleep 1
+DISPLAY=$display xdotool type --delay 90 "the quick brown fox jumps over the lazy dog"
+sleep 0.5
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+sort -n "$log" | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "spin     no key reached the screen"; exit }
+    printf "spin     key to screen median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms (%d keys)\n",
+           v[int((NR + 1) / 2)] / 1000, v[int(0.9 * NR + 0.999)] / 1000, v[NR] / 1000, NR }'
+rm -f "$log"

@@ -24,6 +24,13 @@ class Backend {
     virtual void wait_until(uint64_t deadline_ms, bool wake_on_key) = 0;
     // The keyboard status check; never blocks.
     virtual void poll_keys() = 0;
+    // The status check of a program that does nothing but check the keyboard
+    // status, over and over: first waits up to 1 ms, ending early on a key
+    // typed at the keyboard (a key script's keys come as at any check).
+    virtual void status_check_pause() {
+        wait_until(now_ms() + 1, false);
+        poll_keys();
+    }
     // Starts (hz > 0) or stops (hz == 0) the speaker tone.
     virtual void tone(unsigned hz) = 0;
     // Before this process is replaced by another program: hands the display,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/backend/backend.h"
+#include "platform/bios/activity.h"
 #include "platform/bios/bios.h"
 
 namespace pc {
@@ -35,25 +36,45 @@ TypeAhead& type_ahead() {
     return buffer;
 }
 
+// Status checks that found no key, with no other platform call between them
+// (counted up to the limit). Past the limit each further check first waits
+// up to a millisecond for a key: a loop on the check alone then sleeps most
+// of the time, and a loop that does anything else between checks is never
+// slowed.
+int empty_status_checks = 0;
+constexpr int empty_checks_before_pausing = 100;
+
 }  // namespace
+
+void platform_activity() { empty_status_checks = 0; }
 
 void bios_push_key(uint16_t word) { type_ahead().push(word); }
 
 bool bios_buffer_has_key() { return !type_ahead().empty(); }
 
 void bios_flush_keys() {
+    platform_activity();
     TypeAhead& buffer = type_ahead();
     buffer.head = buffer.tail;
 }
 
 uint16_t bios_read_key() {
+    platform_activity();
     while (!bios_buffer_has_key()) backend().wait_for_key();
     return type_ahead().pop();
 }
 
 bool bios_key_waiting() {
-    backend().poll_keys();
-    return bios_buffer_has_key();
+    if (empty_status_checks < empty_checks_before_pausing)
+        backend().poll_keys();
+    else
+        backend().status_check_pause();
+    if (!bios_buffer_has_key()) {
+        if (empty_status_checks < empty_checks_before_pausing) ++empty_status_checks;
+        return false;
+    }
+    empty_status_checks = 0;
+    return true;
 }
 
 // The drain looks at the buffer alone: keys typed ahead are read and dropped,

@@ -2,6 +2,7 @@
 // midnight), delays and timed waits over the backend's clock, the overscan
 // border colour and the 15-bit random generator.
 #include "platform/backend/backend.h"
+#include "platform/bios/activity.h"
 #include "platform/bios/bios.h"
 #include "platform/bios/clock.h"
 #include "platform/bios/ticks.h"
@@ -26,6 +27,7 @@ int64_t ms_of_tick(int64_t ticks) {
 }
 
 void wait_until_clock(uint64_t deadline_ms, WakeOnKey wake) {
+    platform_activity();
     const bool wake_on_key = wake == WakeOnKey::yes;
     do {
         if (wake_on_key && bios_buffer_has_key()) return;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/bios/activity.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
 
@@ -75,9 +76,15 @@ void dos_install_device_error_handler() { device_error_handler = true; }
 
 namespace dos_detail {
 
-void set_error(int error) { last_error = reported(error); }
+// Every DOS call sets its error: a loop that works with files between
+// keyboard status checks is doing more than waiting.
+void set_error(int error) {
+    platform_activity();
+    last_error = reported(error);
+}
 
 int fail(int error) {
+    platform_activity();
     last_error = reported(error);
     return -1;
 }

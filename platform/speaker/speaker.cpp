@@ -3,6 +3,7 @@
 #include "platform/speaker/speaker.h"
 
 #include "platform/backend/backend.h"
+#include "platform/bios/activity.h"
 #include "platform/bios/bios.h"
 
 namespace pc {
@@ -27,6 +28,7 @@ void end_tone() {
 }  // namespace
 
 void speaker_tone(unsigned hz) {
+    platform_activity();
     end_tone();
     backend().tone(hz);
     if (hz == 0) return;

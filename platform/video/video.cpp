@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/bios/activity.h"
 #include "platform/console/console.h"
 
 namespace pc {
@@ -34,6 +35,7 @@ std::function<std::string()>& describer() {
 uint8_t* framebuffer() { return pixels.data(); }
 
 void framebuffer_touch(int y_first, int y_last) {
+    platform_activity();
     y_first = std::max(y_first, 0);
     y_last = std::min(y_last, fb_height - 1);
     if (y_first > y_last) return;

@@ -95,6 +95,13 @@ class HeadlessBackend : public Backend {
 
     void poll_keys() override { player_.status_check(*clock_); }
 
+    // Time passes, so a ~KEY after a wait:N comes in the end; plain keys
+    // stay in the script.
+    void status_check_pause() override {
+        clock_->advance_to(clock_->now() + 1);
+        player_.status_check(*clock_);
+    }
+
     void tone(unsigned) override {}  // the speaker traces its tones itself
 
     void prepare_exec() override {

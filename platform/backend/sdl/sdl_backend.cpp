@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_latency.h"
 #include "platform/backend/sdl/sdl_screen.h"
+#include "platform/backend/sdl/sdl_x11_wait.h"
 #include "platform/bios/bios.h"
 #include "platform/bios/civil_time.h"
 #include "platform/bios/clock.h"
@@ -32,6 +33,7 @@ class SdlBackend : public Backend, private ScriptClock {
         : screen_(std::move(screen)),
           speaker_(std::make_unique<SquareWave>()),
           player_(std::move(script)),
+          x11_(screen_->window()),
           start_ms_(SDL_GetTicks64()) {}
 
     ~SdlBackend() override {
@@ -66,6 +68,22 @@ class SdlBackend : public Backend, private ScriptClock {
         player_.status_check(*this);
     }
 
+    // A program doing nothing but checking the keyboard: one wait of up to
+    // 1 ms, then the script's ~KEY. The window's events are read when the X
+    // server sends something, after a present (its replies may carry events
+    // along), and now and then in any case.
+    void status_check_pause() override {
+        present_if_due();
+        if (!x11_.available() || pump_due_ || ++pauses_since_pump_ >= pauses_between_pumps) {
+            wait_events(now_ms() + 1, true);
+            pump_due_ = false;
+            pauses_since_pump_ = 0;
+        } else if (x11_.wait_readable(1)) {
+            pump_events();
+        }
+        player_.status_check(*this);
+    }
+
     void tone(unsigned hz) override { speaker_->play(hz); }
 
     void prepare_exec() override {
@@ -88,15 +106,30 @@ class SdlBackend : public Backend, private ScriptClock {
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<SquareWave> speaker_;
     ScriptPlayer player_;
+    X11Wait x11_;
     uint64_t start_ms_;
     KeyLatencyLog latency_;
+    // The status-check pauses read the window's events only when needed.
+    static constexpr int pauses_between_pumps = 100;
+    bool pump_due_ = true;
+    int pauses_since_pump_ = 0;
 
     // The script's clock is real time: advancing it is waiting.
     uint64_t now() override { return now_ms(); }
     void advance_to(uint64_t ms) override { wait_events(ms, false); }
 
     void present_if_due() {
-        if (screen_->present_if_due(now_ms())) latency_.presented();
+        if (!screen_->present_if_due(now_ms())) return;
+        latency_.presented();
+        pump_due_ = true;
+    }
+
+    void pump_events() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        pump_due_ = false;
+        pauses_since_pump_ = 0;
+        present_if_due();
     }
 
     // Handles window events until the deadline (or, with wake_on_key, a key

@@ -117,6 +117,8 @@ class TerminalBackend final : public Backend {
         }
     }
 
+    void status_check_pause() override { wait_until(now_ms() + 1, true); }  // reads keys too
+
     void tone(unsigned hz) override {
         if (hz > 0 && !sounding_) beep();
         sounding_ = hz > 0;

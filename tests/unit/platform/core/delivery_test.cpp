@@ -8,6 +8,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/bios/bios.h"
+#include "platform/video/video.h"
 
 namespace {
 
@@ -52,6 +53,32 @@ TEST_F(Delivery, BusyKeyComesAtTheStatusCheckNotAtTheReadBeforeIt) {
     EXPECT_EQ(pc::bios_read_and_drain(), pc::key_escape);
     EXPECT_FALSE(pc::bios_key_waiting());
     EXPECT_EQ(pc::bios_read_and_drain(), 'b');
+}
+
+// A loop on the status check alone, as classic programs wrote them: past
+// 100 empty checks each one lets a millisecond pass, so the loop sleeps
+// instead of taking a core, and the script's clock moves on to the ~KEY.
+TEST_F(Delivery, ALoopOnTheStatusCheckAloneEndsAtTheNextBusyKey) {
+    play("wait:5 ~Esc \"a\"");
+    const uint64_t start = pc::clock_ms();
+    int checks = 0;
+    while (!pc::bios_key_waiting()) ++checks;
+    EXPECT_EQ(pc::key_from_bios(pc::bios_read_key()), pc::key_escape);
+    const uint64_t waited = pc::clock_ms() - start;
+    EXPECT_GT(waited, 4 * 54u);  // five changes of the tick count
+    EXPECT_EQ(checks, 100 + static_cast<int>(waited) - 1);
+    EXPECT_EQ(pc::bios_read_and_drain(), 'a');
+}
+
+// Between checks that do any other work (here: drawing) nothing waits.
+TEST_F(Delivery, ChecksBetweenOtherWorkNeverWait) {
+    play("wait:5 ~Esc");
+    const uint64_t start = pc::clock_ms();
+    for (int i = 0; i < 1000; ++i) {
+        pc::framebuffer_touch(0, 0);
+        EXPECT_FALSE(pc::bios_key_waiting());
+    }
+    EXPECT_EQ(pc::clock_ms(), start);
 }
 
 TEST_F(Delivery, BusyKeyAtABlockingPointComesFirst) {
