@@ -10,20 +10,10 @@
 #include "platform/dos/dos.h"
 #include "writer/progress/progress.h"
 #include "writer/progress/work_file_name.h"
+#include "writer/sections/topic.h"
 
 namespace zesta {
 namespace {
-
-constexpr const char* theme_pattern = "*.thm";
-
-int theme_file_count() {
-    int count = 0;
-    pc::FindData found;
-    for (bool more = pc::dos_find_first(theme_pattern, 0, found); more;
-         more = pc::dos_find_next(found))
-        ++count;
-    return count;
-}
 
 // The file's bytes, one more than a work file holds so a longer file shows.
 std::string read_work_file(const std::string& path) {
@@ -74,7 +64,7 @@ void resume_load(Lesson& lesson) {
     state.student.earlier_work_files.push_back(*name);
     const std::string bytes = read_work_file(work_file_path(state.data_directory, *name));
     auto file = work_file_decode(bytes);
-    if (!file || !work_file_usable(*file, theme_file_count())) return;
+    if (!file || !work_file_usable(*file, static_cast<int>(theme_file_names().size()))) return;
     work_file_tidy(*file);
     apply(state, *file);
     if (state.editor.replay_target != 0) open_wait_window(lesson);

@@ -29,18 +29,26 @@ constexpr const char* more_caption = "- more -";
 constexpr int entry_indent = 4;
 constexpr int lower_marker_indent = 9;
 
-// Every theme file of the working folder, in the platform's search order.
 std::vector<TextFile> load_themes() {
-    std::vector<std::string> names;
-    pc::FindData found;
-    for (bool more = pc::dos_find_first(theme_pattern, 0, found); more;
-         more = pc::dos_find_next(found))
-        names.push_back(found.name);
+    const std::vector<std::string> names = theme_file_names();
     if (names.empty()) lesson_stop("No *.thm files!");
     std::vector<TextFile> themes(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) text_file_load(themes[i], names[i]);
     return themes;
 }
+
+}  // namespace
+
+std::vector<std::string> theme_file_names() {
+    std::vector<std::string> names;
+    pc::FindData found;
+    for (bool more = pc::dos_find_first(theme_pattern, 0, found); more;
+         more = pc::dos_find_next(found))
+        names.push_back(found.name);
+    return names;
+}
+
+namespace {
 
 const char* theme_title(const TextFile& theme) { return theme.text != nullptr ? theme.text : ""; }
 
