@@ -184,8 +184,9 @@ TEST(WriterOutput, TheWordProcessorGetsTheSavedFile) {
     chmod((lesson.folder() + "/wp.sh").c_str(), 0755);
     auto result = lesson.run("Space Space snap:screen F4 \"ESSAY.TXT\" Enter Enter Space F5");
     EXPECT_TRUE(has(result.snap("screen"), "\"F5 Start your word processor\""));
-    const std::string host = lesson.data_folder() + "/ESSAY.TXT";
-    EXPECT_TRUE(has(result.trace(), "exec ")) << result.trace();
+    const std::vector<std::string> exec = result.trace_lines("exec ");
+    ASSERT_EQ(exec.size(), 1u) << result.trace();
+    EXPECT_TRUE(has(exec[0], " STUDENTS/ESSAY.TXT")) << exec[0];
     EXPECT_EQ(e2e::read_file(lesson.folder() + "/args.txt"), "STUDENTS/ESSAY.TXT\n");
     EXPECT_TRUE(lesson.records().at(0).free);
 }
