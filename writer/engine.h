@@ -48,6 +48,10 @@ ReplayStep replay_step(int line_count, int replay_target);
 // sentence once "Organizing" has begun) and becomes the pending message,
 // unless no-wait messages are still due.
 void lesson_text_line(Lesson& lesson, const char* line);
+// Opens the message window with the formatted text (as a text line's) and
+// shows it; its rows become message rows. The window's handle (0 when none
+// could be opened).
+WindowHandle lesson_show_message(Lesson& lesson, const char* text);
 // A help line: a new help window (not shown) with the line's text from its
 // second character, or for "?//theme" the theme's next line whole,
 // formatted with the answer. It becomes the current help.
@@ -59,9 +63,10 @@ void lesson_help_line(Lesson& lesson, const char* line);
 // key closes the message window and clears message pending.
 void wait_for_reader(Lesson& lesson);
 
-// The F-key wait that holds a message until the student is ready: F1 help,
-// F2 topic, F3 the pre-writing list, Space ends it; Shift-F10 (already
-// asked by read_key) and every other key are ignored.
+// The F-key wait that holds a message until the student is ready: the key
+// prompt (start delay message rows x 100 ticks) until Space; F1 the help
+// window, F2 the topic, F3 the pre-writing list; Shift-F10 (already asked
+// by the key prompt) and every other key are ignored.
 void lesson_fkey_wait(Lesson& lesson);
 
 // F1 in a wait: pops up the help window (4, 4, 0, 12, 0), waits its rows x

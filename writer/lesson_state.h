@@ -44,6 +44,15 @@ struct LessonWindows {
     WindowHandle f3_box = 0;
     WindowHandle writing_label = 0;  // " F4 Writing "
     WindowHandle wait = 0;           // the flashing WAIT column of a resume
+
+    // The writing loop and the Paragraph Draft.
+    WindowHandle pick_instruction = 0;   // "pick inst"'s text, shown while an idea is selected
+    WindowHandle writing_notepad = 0;    // the lesson's "Writing Notepad" box (Add, F4)
+    WindowHandle pick_notepad = 0;       // the pick screen's notepad box
+    WindowHandle paragraph_notepad = 0;  // the organizing screen's "Paragraph Notepad" box
+    WindowHandle organizing_first = 0;   // the organizing screen's first window
+    WindowHandle add_label = 0, remove_label = 0, move_label = 0, edit_label = 0;
+    WindowHandle page_back_label = 0, next_page_label = 0, end_section_label = 0;
 };
 
 struct LessonState {
@@ -99,6 +108,13 @@ struct LessonState {
     int16_t section_count = 0;
     std::string prewriting_title;  // the pre-writing box's title, also the F3 box's
     std::string entry_help;        // the help of the free list's entry boxes
+
+    // The writing loop and the Paragraph Draft.
+    std::string pick_help;          // "pick inst"'s help: F1 while an idea is selected
+    bool has_pick_help = false;     // without "pick inst" F1 there does nothing
+    bool pick_f10_offered = false;  // the pick instruction has its "Press F10" line
+    bool arrow_note_shown = false;  // the note on a draft taller than its box
+    int16_t page_counter = 0;       // organizing pages since "show paragraph"
 
     // Files: the lesson script (with its cursor, `line`), the chosen theme,
     // and the two start-up files kept for the run.

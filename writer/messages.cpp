@@ -73,13 +73,19 @@ void lesson_text_line(Lesson& lesson, const char* line) {
     else
         state.message_pending = true;
     if (state.writing_ended) return;
+    lesson_show_message(lesson, line);
+}
+
+WindowHandle lesson_show_message(Lesson& lesson, const char* text) {
+    LessonState& state = lesson.state;
     const WindowHandle message = window_open(lesson.table);
     state.windows.message = message;
-    if (message == 0) return;
-    window_add_text_copy(lesson.table, message, lesson_message_text(lesson, line));
+    if (message == 0) return 0;
+    window_add_text_copy(lesson.table, message, lesson_message_text(lesson, text));
     // The rows as shown set the length of the next wait.
     state.message_rows = static_cast<int16_t>(
         window_show(lesson.table, message, 1, 5, state.highlight_colour, 15, 0));
+    return message;
 }
 
 void lesson_help_line(Lesson& lesson, const char* line) {
@@ -125,7 +131,9 @@ void wait_for_reader(Lesson& lesson) {
 
 void lesson_fkey_wait(Lesson& lesson) {
     for (;;) {
-        switch (read_key()) {
+        // The key prompt answers Space during a replay, which ends the wait.
+        const int delay = lesson.state.message_rows * message_wait_ticks_per_row;
+        switch (key_prompt_wait(lesson.screen, 0, delay)) {
             case pc::key_f1:
                 lesson_show_help(lesson);
                 break;
@@ -138,7 +146,7 @@ void lesson_fkey_wait(Lesson& lesson) {
             case pc::key_space:
                 return;
             default:
-                break;  // Shift-F10 has been asked by read_key; other keys mean nothing here
+                break;  // Shift-F10 has been asked by the key prompt; other keys mean nothing here
         }
     }
 }

@@ -17,7 +17,10 @@ void for_each_kept_handle(Lesson& lesson, Visit visit) {
     for (WindowHandle* handle :
          {&w.f1_label, &w.save_exit_label, &w.sections_list, &w.title, &w.message, &w.help,
           &w.instruction, &w.topic_label, &w.topic_box, &w.prewriting_label, &w.prewriting_frame,
-          &w.prewriting_box, &w.f3_box, &w.writing_label, &w.wait})
+          &w.prewriting_box, &w.f3_box, &w.writing_label, &w.wait, &w.pick_instruction,
+          &w.writing_notepad, &w.pick_notepad, &w.paragraph_notepad, &w.organizing_first,
+          &w.add_label, &w.remove_label, &w.move_label, &w.edit_label, &w.page_back_label,
+          &w.next_page_label, &w.end_section_label})
         visit(*handle);
     LessonLists& lists = lesson.state.lists;
     visit(lists.list_scroll_bar);

@@ -150,5 +150,7 @@ void set_current_window_table(WindowTable* table);
 // Length of a string list's bytes up to and including its closing LF string's LF
 // (the whole list when it is not closed within limit).
 std::size_t string_list_length(const char* list, std::size_t limit = 65536);
+// A string list of one string: the text, its NUL and the closing LF.
+std::string string_list_of(std::string_view text);
 
 }  // namespace zesta

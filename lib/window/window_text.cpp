@@ -30,6 +30,13 @@ std::size_t string_list_length(const char* list, std::size_t limit) {
     return limit;
 }
 
+std::string string_list_of(std::string_view text) {
+    std::string list(text);
+    list += '\0';
+    list += '\n';
+    return list;
+}
+
 void window_add_text(WindowTable& table, WindowHandle handle, char* text) {
     TextWindow* window = table.window(handle);
     if (!window || !text) return;

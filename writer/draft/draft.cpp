@@ -79,12 +79,7 @@ std::string draft_text(const LessonLists& lists) {
     return text;
 }
 
-std::string draft_string_list(const LessonLists& lists) {
-    std::string list = draft_text(lists);
-    list += '\0';
-    list += '\n';
-    return list;
-}
+std::string draft_string_list(const LessonLists& lists) { return string_list_of(draft_text(lists)); }
 
 bool draft_insert_after(LessonLists& lists, int16_t& highlight, int entry) {
     if (!draft_entry_free(lists, entry)) return false;
