@@ -3,9 +3,11 @@
 #include <array>
 
 #include "writer/sections/frame.h"
+#include "writer/sections/organizing.h"
 #include "writer/sections/output.h"
 #include "writer/sections/prewriting.h"
 #include "writer/sections/topic.h"
+#include "writer/sections/writing.h"
 
 namespace zesta {
 namespace {
@@ -27,20 +29,20 @@ constexpr std::array<Entry, keyword_count + 1> sections{{
     {Keyword::next_response_after_choice, section_nothing},
     {Keyword::pre_box_title, section_pre_box_title},
     {Keyword::pre, section_pre},
-    {Keyword::select_write, section_stand_in},
-    {Keyword::write_topic, section_stand_in},
-    {Keyword::write, section_stand_in},
+    {Keyword::select_write, section_select_write},
+    {Keyword::write_topic, section_write_placed},
+    {Keyword::write, section_write},
     {Keyword::loop, section_nothing},
     {Keyword::goto_loop, section_goto_loop},
-    {Keyword::theme, section_stand_in},
-    {Keyword::complete, section_stand_in},
-    {Keyword::pick_inst, section_stand_in},
-    {Keyword::pick, section_stand_in},
-    {Keyword::pick_all, section_stand_in},
-    {Keyword::write_conclusion, section_stand_in},
-    {Keyword::show_paragraph, section_stand_in},
-    {Keyword::edit_paragraph, section_stand_in},
-    {Keyword::clear_paragraph, section_stand_in},
+    {Keyword::theme, section_theme},
+    {Keyword::complete, section_complete},
+    {Keyword::pick_inst, section_pick_inst},
+    {Keyword::pick, section_pick},
+    {Keyword::pick_all, section_pick_all},
+    {Keyword::write_conclusion, section_write_placed},
+    {Keyword::show_paragraph, section_show_paragraph},
+    {Keyword::edit_paragraph, section_edit_paragraph},
+    {Keyword::clear_paragraph, section_clear_paragraph},
     {Keyword::print_save, section_print_save},
     {Keyword::end, section_end},
     {Keyword::heading, section_heading},
