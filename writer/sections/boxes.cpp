@@ -16,7 +16,7 @@ constexpr int plain_label_colour = 15;
 
 }  // namespace
 
-WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPlace place, BoxColour colour) {
+WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPosition place, BoxColour colour) {
     const WindowHandle box = window_open(lesson.table);
     if (box == 0) return 0;
     window_add_text_copy(lesson.table, box, text);
@@ -24,7 +24,7 @@ WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPlace place, Box
     return box;
 }
 
-void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPlace place, BoxColour colour,
+void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPosition place, BoxColour colour,
                        BoxWait wait) {
     const WindowHandle box = window_open(lesson.table);
     if (box == 0) return;

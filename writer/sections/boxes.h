@@ -9,7 +9,7 @@
 namespace zesta {
 
 // Where a box stands: centred on the screen, or in its upper quarter.
-enum class BoxPlace { middle = 4, upper_quarter = 9 };
+enum class BoxPosition { middle = 4, upper_quarter = 9 };
 // Yellow for instructions, light red for warnings and help.
 enum class BoxColour { instruction = 14, warning = 12 };
 // How long a box waits: the key prompt's pause for its rows, or 100 ticks.
@@ -17,9 +17,9 @@ enum class BoxWait { rows, long_pause };
 
 // A pop-up with the text, background black; its handle (0 when none could
 // be opened). The caller closes it.
-WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPlace place, BoxColour colour);
+WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPosition place, BoxColour colour);
 // A pop-up that waits for a key with the key prompt and goes again.
-void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPlace place, BoxColour colour,
+void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPosition place, BoxColour colour,
                        BoxWait wait);
 // The key prompt's place for help boxes: three cell rows above the bottom.
 int help_prompt_top(const Lesson& lesson);

@@ -60,7 +60,7 @@ bool choose_sentence(Lesson& lesson, const char* help) {
                 break;
             case pc::key_f1:
                 if (help != nullptr)
-                    box_show_and_wait(lesson, help, BoxPlace::middle, BoxColour::warning, BoxWait::rows);
+                    box_show_and_wait(lesson, help, BoxPosition::middle, BoxColour::warning, BoxWait::rows);
                 break;
             case pc::key_enter:
                 return true;
@@ -74,7 +74,7 @@ bool choose_sentence(Lesson& lesson, const char* help) {
 
 void close_body_reminder(Lesson& lesson) {
     if (lesson.state.lists.draft_count >= close_body_from)
-        box_show_and_wait(lesson, close_body_text, BoxPlace::middle, BoxColour::instruction, BoxWait::long_pause);
+        box_show_and_wait(lesson, close_body_text, BoxPosition::middle, BoxColour::instruction, BoxWait::long_pause);
 }
 
 bool notepad_full_and_placed(const LessonState& state) {
@@ -97,7 +97,7 @@ void type_new_sentence(Lesson& lesson) {
     LessonState& state = lesson.state;
     WindowTable& table = lesson.table;
     const int entry = state.notepad_count;
-    const WindowHandle instruction = box_open(lesson, type_text, BoxPlace::upper_quarter, BoxColour::instruction);
+    const WindowHandle instruction = box_open(lesson, type_text, BoxPosition::upper_quarter, BoxColour::instruction);
     const WindowHandle box = window_open(table);
     const std::string help = string_list_of(type_help);
     window_make_edit_box(table, box, box_rows, state.lists.notepad[entry].data(), notepad_entry_size,
@@ -117,7 +117,7 @@ void type_new_sentence(Lesson& lesson) {
 
 void draft_placing_step(Lesson& lesson) {
     LessonState& state = lesson.state;
-    const WindowHandle instruction = box_open(lesson, placing_text, BoxPlace::middle, BoxColour::instruction);
+    const WindowHandle instruction = box_open(lesson, placing_text, BoxPosition::middle, BoxColour::instruction);
     for (bool placing = true; placing;) {
         draft_redraw(lesson);
         switch (read_key()) {
@@ -144,7 +144,7 @@ void draft_remove_sentence(Lesson& lesson) {
         return;
     }
     label_mark(lesson, state.windows.remove_label);
-    const WindowHandle instruction = box_open(lesson, remove_text, BoxPlace::middle, BoxColour::instruction);
+    const WindowHandle instruction = box_open(lesson, remove_text, BoxPosition::middle, BoxColour::instruction);
     if (highlights_nothing(state)) state.draft_highlight = 0;
     if (choose_sentence(lesson, remove_help)) draft_remove(state.lists, state.draft_highlight);
     lesson_close_from(lesson, instruction);
@@ -160,7 +160,7 @@ void draft_move_sentence(Lesson& lesson) {
     }
     label_mark(lesson, state.windows.move_label);
     if (highlights_nothing(state)) state.draft_highlight = static_cast<int16_t>(state.lists.draft_count - 1);
-    const WindowHandle instruction = box_open(lesson, move_text, BoxPlace::middle, BoxColour::instruction);
+    const WindowHandle instruction = box_open(lesson, move_text, BoxPosition::middle, BoxColour::instruction);
     const bool chosen = choose_sentence(lesson, nullptr);
     lesson_close_from(lesson, instruction);
     if (chosen) draft_placing_step(lesson);
@@ -176,7 +176,7 @@ void draft_edit_sentence(Lesson& lesson) {
         refuse_key();
         return;
     }
-    const WindowHandle instruction = box_open(lesson, edit_text, BoxPlace::upper_quarter, BoxColour::instruction);
+    const WindowHandle instruction = box_open(lesson, edit_text, BoxPosition::upper_quarter, BoxColour::instruction);
     label_mark(lesson, state.windows.edit_label);
     if (highlights_nothing(state)) state.draft_highlight = 0;
     for (bool editing = true; editing;) {
@@ -213,7 +213,7 @@ void draft_edit_sentence(Lesson& lesson) {
 void draft_add(Lesson& lesson) {
     LessonState& state = lesson.state;
     if (notepad_full_and_placed(state)) {
-        box_show_and_wait(lesson, full_text, BoxPlace::middle, BoxColour::warning, BoxWait::rows);
+        box_show_and_wait(lesson, full_text, BoxPosition::middle, BoxColour::warning, BoxWait::rows);
         return;
     }
     label_mark(lesson, state.windows.add_label);

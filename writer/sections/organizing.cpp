@@ -114,7 +114,7 @@ void arrow_note_check(Lesson& lesson) {
     }
     if (state.arrow_note_shown) return;
     state.arrow_note_shown = true;
-    box_show_and_wait(lesson, arrow_note, BoxPlace::middle, BoxColour::instruction, BoxWait::rows);
+    box_show_and_wait(lesson, arrow_note, BoxPosition::middle, BoxColour::instruction, BoxWait::rows);
 }
 
 // "y" or "n"; capitals count as small letters, other keys are ignored. A

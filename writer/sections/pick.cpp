@@ -97,7 +97,7 @@ PickKey read_pick_key(Lesson& lesson, const PickScreen& screen) {
             case pc::key_enter:
                 draft_insert_after(lists, state.draft_highlight, state.notepad_cursor);
                 if (lists.draft_count > close_body_after)
-                    box_show_and_wait(lesson, close_body_text, BoxPlace::middle, BoxColour::instruction,
+                    box_show_and_wait(lesson, close_body_text, BoxPosition::middle, BoxColour::instruction,
                                       BoxWait::long_pause);
                 return screen.mode == PickMode::one ? PickKey::done : PickKey::picked;
             case pc::key_backspace:
@@ -114,7 +114,7 @@ PickKey read_pick_key(Lesson& lesson, const PickScreen& screen) {
                 return PickKey::redraw;
             case pc::key_f10:
                 if (body_sentences_picked(state) < least_picked) {
-                    box_show_and_wait(lesson, too_few_text, BoxPlace::middle, BoxColour::warning,
+                    box_show_and_wait(lesson, too_few_text, BoxPosition::middle, BoxColour::warning,
                                       BoxWait::long_pause);
                     break;
                 }

@@ -29,7 +29,7 @@ WindowHandle marker_over(Lesson& lesson, WindowHandle list, int entry) {
 
 void show_pick_help(Lesson& lesson) {
     if (lesson.state.has_pick_help)
-        box_show_and_wait(lesson, lesson.state.pick_help, BoxPlace::middle, BoxColour::warning, BoxWait::rows);
+        box_show_and_wait(lesson, lesson.state.pick_help, BoxPosition::middle, BoxColour::warning, BoxWait::rows);
 }
 
 enum class Selection { chosen, end_writing, redraw };

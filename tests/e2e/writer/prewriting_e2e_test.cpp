@@ -1,6 +1,6 @@
 // The pre-writing list seen from outside: the theme's prompts, the free
 // list with its keys, the required entries and the whole walk of the demo
-// lesson up to its first section still to be built.
+// lesson up to the first theme message after the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,13 +18,15 @@ using e2e::WriterLesson;
 const std::string to_prompts = "Space Space Space Space Space Enter \"dolphins\" Enter Space";
 const std::string five_answers = " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter";
 constexpr int pre_line = 38;
+// The keys run out at the wait of line 42's theme message (status 3).
+constexpr int keys_end_at_the_theme_message = 3;
 
 std::string notebook_mark(int entry) { return " mark " + std::to_string(entry) + "\n"; }
 
-TEST(PreWriting, TheWholeWalkEndsAtTheFirstSectionStillToBeBuilt) {
+TEST(PreWriting, TheWholeWalkReachesTheFirstThemeMessage) {
     WriterLesson lesson;
     auto result = lesson.run(to_prompts + five_answers + " F10");
-    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
     EXPECT_EQ(result.step_lines(),
               (std::vector<int>{1,  4,  14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                 26, 27, 28, 31, 32, 33, 34, 35, 36, 38, 41, 42}));
@@ -40,7 +42,7 @@ TEST(PreWriting, TheWholeWalkEndsAtTheFirstSectionStillToBeBuilt) {
     }
     EXPECT_EQ(praise, (std::vector<std::string>{"\" F2 Topic \"", "\"So far so good!\"",
                                                 "\" F3 Pre-Writing \"", "\"Good\""}));
-    EXPECT_TRUE(has(result.trace(), "exit 0\n"));
+    EXPECT_TRUE(has(result.trace(), "exit 3\n"));
 }
 
 TEST(PreWriting, HeadingsAndTheMessagesAfterPre) {
@@ -85,9 +87,8 @@ TEST(PreWriting, PromptsThenTheFreeListWithItsKeys) {
     EXPECT_TRUE(has(gap, "  row 4 \"\"\n  row 5 \"f\"\n")) << gap;
     // PgDn on the empty entry, then F10, PgUp and PgDn on the gap.
     EXPECT_EQ(result.trace_lines("beep ").size(), 4u) << result.trace();
-    EXPECT_EQ(result.status(), 0) << result.run.err;
-    const std::vector<std::string> boxes = result.trace_lines("box ");
-    EXPECT_TRUE(has(boxes.back(), "\"Good\"")) << boxes.back();
+    EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
+    EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.trace();
 }
 
 TEST(PreWriting, TwentyEntriesEndTheList) {
@@ -95,7 +96,7 @@ TEST(PreWriting, TwentyEntriesEndTheList) {
     std::string keys = to_prompts + five_answers;
     for (int i = 0; i < 15; ++i) keys += " \"idea\" Enter";
     auto result = lesson.run(keys);
-    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
     EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.trace();
     EXPECT_EQ(result.steps().size(), 25u + 5 + 15);  // lines, prompts, list steps
 }
@@ -112,7 +113,7 @@ TEST(PreWriting, FewerEntriesThanRequiredShowTheShortfall) {
     const std::string back = result.snap("back");
     EXPECT_FALSE(has(back, "You have to enter")) << back;
     EXPECT_TRUE(has(back, notebook_mark(5))) << back;
-    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
     EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.trace();
 }
 

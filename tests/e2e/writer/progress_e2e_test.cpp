@@ -222,11 +222,12 @@ TEST(WriterSaveAndExit, AnIndexThatCannotBeWrittenTurnsSavingOff) {
     lesson.write_records({e2e::student("Bea Kim", "4A", {2026, 3, 1})});
     chmod(lesson.index_path().c_str(), 0444);
     const std::string before = lesson.index_bytes();
-    // To the end of the lesson as far as it is built, Shift-F10 on the way.
+    // Through the pre-writing list to the first theme message, where the
+    // keys run out (status 3), Shift-F10 on the way.
     auto result = lesson.run(
         "Space snap:a S-F10 Space Space Space Space Enter \"dolphins\" Enter Space \"a\" Enter"
         " \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10");
-    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.status(), 3) << result.run.err;
     EXPECT_FALSE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
     EXPECT_FALSE(has(result.trace(), "Are you sure"));
     EXPECT_EQ(lesson.index_bytes(), before);

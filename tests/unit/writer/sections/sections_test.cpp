@@ -4,6 +4,9 @@
 // list editor's steps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "lib/window/window_draw.h"
 #include "tests/unit/writer/engine/lesson_fixture.h"
 #include "writer/engine.h"
@@ -90,14 +93,28 @@ TEST_F(SmallLesson, AfterTheWritingLoopF3OnlyShowsTheList) {
 
 // The demo lesson in the fixture's folder, resumed as a work file would
 // set it: theme index, texts and the counts of the whole walk.
-using DemoReplay = DemoLessonTest;
+class DemoReplay : public DemoLessonTest {
+  protected:
+    // The lesson ends with the script after the pre-writing list (the
+    // heading of line 41), before the theme messages wait for keys.
+    void SetUp() override {
+        DemoLessonTest::SetUp();
+        std::ifstream in("PARAGRAF.LSN", std::ios::binary);
+        std::string kept, line;
+        for (int number = 1; number <= 41 && std::getline(in, line); ++number) kept += line + "\n";
+        in.close();
+        std::ofstream("PARAGRAF.LSN", std::ios::binary | std::ios::trunc) << kept;
+        text_file_free(state.script);
+        text_file_load(state.script, "PARAGRAF.LSN");
+    }
+};
 
 TEST_F(DemoReplay, TheChooserTakesTheSavedThemeAndTheAnswerStands) {
     state.editor.replay_target = 19;
     state.theme_index = 2;
     list_entry_set(state.answer, "pizza");
     // The first key is read at line 35's wait; five answers and F10 then
-    // end the lesson at its first section still to be built.
+    // end the list, and the script cut after it.
     play("snap:handed Space \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10");
     lesson_run(lesson);
     EXPECT_TRUE(has(snap("handed"), "\"Before you write, collect some ideas about pizza.\""))
