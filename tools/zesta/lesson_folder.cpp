@@ -25,7 +25,11 @@ bool is_empty_folder(const fs::path& folder) {
     return fs::is_empty(folder, error) && !error;
 }
 
-bool copy_demo(const fs::path& demo, const fs::path& folder, std::string& error) {
+// The demo's files the folder lacks; a file the folder has in other letter
+// case counts as there, as the programs would read it. Refilling a folder
+// that was made before leaves out wp.cfg: a lesson without one has the word
+// processor turned off, and deleting it is how a teacher does that.
+bool copy_demo(const fs::path& demo, const fs::path& folder, bool refill, std::string& error) {
     std::error_code failure;
     if (!fs::is_directory(demo, failure)) {
         error = "the demo lesson " + quoted(demo) + " is missing, so " + quoted(folder) +
@@ -33,9 +37,14 @@ bool copy_demo(const fs::path& demo, const fs::path& folder, std::string& error)
         return false;
     }
     fs::create_directories(folder, failure);
-    if (!failure)
-        fs::copy(demo, folder, fs::copy_options::recursive | fs::copy_options::skip_existing,
-                 failure);
+    for (fs::directory_iterator entry(demo, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        if (refill && pc::dos_equal_ignoring_case(name, "wp.cfg")) continue;
+        std::error_code absent;
+        if (fs::exists(lesson_file(folder, name), absent)) continue;
+        fs::copy(entry->path(), folder / name, fs::copy_options::recursive, failure);
+    }
     if (failure) {
         error = "cannot copy the demo lesson into " + quoted(folder) + ": " + failure.message();
         return false;
@@ -110,13 +119,14 @@ bool lesson_folder_prepare(const fs::path& folder, bool named, const LessonPlace
         error = "the lesson folder " + quoted(folder) + " does not exist";
         return false;
     }
-    if ((!named || is_empty_folder(folder)) && !copy_demo(places.demo_lesson, folder, error))
-        return false;
+    const bool fresh = !fs::exists(folder, failure) || is_empty_folder(folder);
+    if ((!named || fresh) && !copy_demo(places.demo_lesson, folder, !fresh, error)) return false;
     if (!fs::exists(lesson_file(folder, "title"), failure)) {
         error = quoted(folder) + " is not a lesson folder: it has no \"title\" file";
         return false;
     }
-    if (is_program_file(places.wpdemo) && !wp_cfg_names_a_program(folder))
+    if (is_program_file(places.wpdemo) && fs::exists(lesson_file(folder, "wp.cfg"), failure) &&
+        !wp_cfg_names_a_program(folder))
         write_wp_cfg(folder, places.wpdemo, warning);
     return true;
 }

@@ -4,9 +4,11 @@
 //   filled from the demo lesson (a teacher's lesson never gets demo files);
 // - the default folder ($ZESTA_LESSON_DIR, else ~/.zesta/lesson) is made
 //   when missing and gets every file of the demo lesson it does not have
-//   yet; a file it has is never overwritten, so saved work survives;
-// - wp.cfg names the word processor stand-in unless it already names a
-//   program that exists, as writer will look for it from the lesson folder.
+//   yet (in any letter case), but wp.cfg only when it is made; a file it
+//   has is never overwritten, so saved work survives;
+// - a wp.cfg names the word processor stand-in unless it already names a
+//   program that exists, as writer will look for it from the lesson folder;
+//   a lesson without wp.cfg keeps the word processor off.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -189,6 +189,29 @@ TEST_F(LessonFolder, WpCfgIsKeptWhenItNamesAProgramThatExists) {
     }
 }
 
+// Deleting wp.cfg is how a teacher turns the word processor off (no F5), so
+// a lesson folder that has been made never gets one back; and a file the
+// folder has in other letter case is the one the programs read, so the demo's
+// is not put beside it.
+TEST_F(LessonFolder, AMissingWpCfgStaysMissingAndNoDemoFileDoublesAFileInOtherCase) {
+    const fs::path teachers = root / "class";
+    fs::create_directories(teachers);
+    write(teachers / "title", "LESSON.LSN\r\nOur Lesson\r\nZesta\r\n");
+    ASSERT_TRUE(prepare(teachers, true)) << error;
+    EXPECT_FALSE(fs::exists(teachers / "wp.cfg"));
+
+    const fs::path mine = root / "home" / ".zesta" / "lesson";
+    ASSERT_TRUE(prepare(mine, false)) << error;
+    EXPECT_TRUE(fs::exists(mine / "wp.cfg"));
+    fs::remove(mine / "wp.cfg");
+    fs::rename(mine / "title", mine / "TITLE");
+    fs::rename(mine / "animals.thm", mine / "ANIMALS.THM");
+    ASSERT_TRUE(prepare(mine, false)) << error;
+    EXPECT_FALSE(fs::exists(mine / "wp.cfg"));
+    EXPECT_FALSE(fs::exists(mine / "title"));
+    EXPECT_FALSE(fs::exists(mine / "animals.thm"));
+}
+
 TEST_F(LessonFolder, TheDefaultFolderComesFromTheEnvironment) {
     std::string error;
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
