@@ -3,6 +3,7 @@
 // sorted bytewise at find first, so every machine returns the same order; find
 // next hands out the rest.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -98,7 +99,8 @@ bool dos_find_first(const std::string& pattern, uint8_t attribute_mask, FindData
         if (name == "." || name == "..") continue;
         if (name_pattern.empty() || !dos_wildcard_match(name_pattern, name)) continue;
         struct stat info {};
-        if (stat((host_folder + name).c_str(), &info) != 0) continue;  // dangling link
+        // Relative to the open folder: no walk of the whole path per entry.
+        if (fstatat(dirfd(dir), entry->d_name, &info, 0) != 0) continue;  // dangling link
         FindData data;
         data.name = name;
         data.attributes = dos_detail::attributes_of(info, name);

@@ -9,11 +9,17 @@
 namespace zesta {
 namespace {
 
+// Small letters for capitals, other bytes as they are: byte by byte ignoring
+// the case of letters.
+unsigned char small_letter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
 int compare_ignoring_case(const std::string& a, const std::string& b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        const unsigned char x = small_letter(a[i]), y = small_letter(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;
@@ -107,11 +113,11 @@ bool class_list_move(ClassList& list, pc::KeyCode key) {
 
 bool class_list_jump(ClassList& list, char letter) {
     const int count = static_cast<int>(list.shown.size());
-    const int wanted = std::tolower(static_cast<unsigned char>(letter));
+    const unsigned char wanted = small_letter(letter);
     for (int step = 1; step <= count; ++step) {
         const int at = (list.highlight + step) % count;
         const std::string& name = list.index.rows[static_cast<std::size_t>(list.shown[at])].name;
-        if (!name.empty() && std::tolower(static_cast<unsigned char>(name[0])) == wanted) {
+        if (!name.empty() && small_letter(name[0]) == wanted) {
             list.highlight = at;
             settle(list);
             return true;

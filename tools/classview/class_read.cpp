@@ -24,9 +24,10 @@ bool read_index(const std::string& path, std::vector<StudentRecordBytes>& record
     RecordFile file;
     if (!record_file_open_existing(file, path, student_record_size, RecordAccess::read_only))
         return false;
-    const int32_t count = record_file_count(file);
-    for (int32_t i = 0; i < count && i <= INT16_MAX; ++i) {
-        record_file_read(file, static_cast<int16_t>(i));
+    // The open has read record 0; the others follow one after the other.
+    const int32_t count = std::min<int32_t>(record_file_count(file), INT16_MAX + 1);
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0 && !record_file_read_next(file)) break;
         StudentRecordBytes& bytes = records.emplace_back();
         std::copy_n(file.buffer, student_record_size, bytes.begin());
     }
