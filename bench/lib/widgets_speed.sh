@@ -17,36 +17,26 @@ build=${1:?usage: widgets_speed.sh BUILD_DIR [SECONDS]}
 seconds=${2:-10}
 scenes_host=$(realpath "$build/tests/scenes/scenes")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../support/window_bench.sh
+source "$source_dir/bench/support/window_bench.sh"
 screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
 prompt_presses=${ZESTA_BENCH_PROMPT_PRESSES:-20}
 
-need_package() {  # command package
-    command -v "$1" >/dev/null && return
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -q >/dev/null || true
-    $sudo apt-get install -y "$2" >/dev/null
-}
 need_package Xvfb xvfb
 need_package xdotool xdotool
 
 work=$(mktemp -d)
-server=""
 scene_pid=""
 cleanup() {
     [ -z "$scene_pid" ] || kill "$scene_pid" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 # The title scenes read the glove from the working folder.
 cp "$source_dir/lessons/demo/glove.def" "$work/"
 
-# Xvfb picks a free display and writes its number to the given descriptor.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$screen"
 
 # CPU time of all threads of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
@@ -82,21 +72,6 @@ measure_waiting() {  # label
         printf "%-22s CPU process %5.2f%%  X server %5.2f%%  together %5.2f%% of a core\n",
                label, 100 * p / t, 100 * x / t, 100 * (p + x) / t
         printf "%-22s wake-ups %5.1f a second\n", label, c / (t / 1e9) }'
-}
-
-percentiles() {  # label file
-    sort -n "$2" | awk -v label="$1" '{ v[NR] = $1 } END {
-        if (NR == 0) { printf "%-22s no key reached the screen\n", label; exit }
-        printf "%-22s key to screen median %.2f ms  90th percentile %.2f ms  (%d keys)\n",
-               label, v[int((NR + 1) / 2)] / 1000, v[int(0.9 * NR + 0.999)] / 1000, NR }'
-}
-
-# Waits until the file has at least n lines (at most 3 s).
-wait_lines() {  # file n
-    for _ in $(seq 30); do
-        [ "$(wc -l <"$1" 2>/dev/null || echo 0)" -ge "$2" ] && return
-        sleep 0.1
-    done
 }
 
 echo "screen $screen, $seconds s a measurement"

@@ -17,33 +17,23 @@ build=${1:?usage: writer_speed.sh BUILD_DIR [CYCLES]}
 cycles=${2:-20}
 writer=$(realpath "$build/writer/writer")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../support/window_bench.sh
+source "$source_dir/bench/support/window_bench.sh"
 screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
 
-need_package() {  # command package
-    command -v "$1" >/dev/null && return
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -q >/dev/null || true
-    $sudo apt-get install -y "$2" >/dev/null
-}
 need_package Xvfb xvfb
 need_package xdotool xdotool
 need_package /usr/bin/time time
 
 work=$(mktemp -d)
-server=""
 writer_pid=""
 cleanup() {
     [ -z "$writer_pid" ] || kill "$writer_pid" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$screen"
 
 # The keys of the demo lesson: the glove, the sign-in, the waits of lines 17
 # to 25 (then the chooser); the first theme, the answer, line 35's wait (then
@@ -51,16 +41,26 @@ export DISPLAY=":$(cat "$work/display")"
 to_chooser='Space "Ann Lee" Enter "y" Enter Space Space Space Space'
 to_free_list="$to_chooser"' Enter "dolphins" Enter Space "a" Enter "b" Enter "c" Enter "d" Enter "e" Enter'
 
-# Starts writer in a fresh copy of the demo with the key script; sets
-# writer_pid and window. Extra arguments go to env before writer.
-start_writer() {  # keys [ENV=VALUE...]
-    local keys=$1
-    shift
+# A fresh copy of the demo lesson in $work/lesson with the key script.
+fresh_lesson() {  # keys
     rm -rf "$work/lesson" && mkdir "$work/lesson"
     cp "$source_dir"/lessons/demo/* "$work/lesson/"
-    printf '%s\n' "$keys" >"$work/lesson/keys.txt"
-    (cd "$work/lesson" && exec env ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy \
-        ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 "$@" "$writer") &
+    printf '%s\n' "$1" >"$work/lesson/keys.txt"
+}
+# Runs the command (writer, or writer under a timer) in the lesson, in the
+# window, with the key script; extra environment first. Start it in the
+# background (&): the command takes the place of that subshell, so $! is
+# its process.
+run_in_lesson() {  # [ENV=VALUE...] COMMAND...
+    cd "$work/lesson" && exec env ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy \
+        ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 "$@"
+}
+
+# Starts writer on a fresh lesson; sets writer_pid and window.
+start_writer() {  # keys [ENV=VALUE...]
+    fresh_lesson "$1"
+    shift
+    run_in_lesson "$@" "$writer" &
     writer_pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$writer_pid" | head -1)
     xdotool windowfocus "$window"
@@ -71,37 +71,16 @@ stop_writer() {
     writer_pid=""
 }
 
-# Prints the chosen lines (awk condition on the line number n) as percentiles.
-percentiles() {  # label file condition
-    awk "{ n = NR } $3 { print }" "$2" | sort -n | awk -v label="$1" '{ v[NR] = $1 } END {
-        if (NR == 0) { printf "%-26s no key reached the screen\n", label; exit }
-        printf "%-26s key to screen median %.3f ms  90th percentile %.3f ms  (%d keys)\n",
-               label, v[int((NR + 1) / 2)] / 1000, v[int(0.9 * NR + 0.999)] / 1000, NR }'
-}
-
-# Waits until the file has at least n lines (at most 5 s).
-wait_lines() {  # file n
-    for _ in $(seq 50); do
-        [ "$(wc -l <"$1" 2>/dev/null || echo 0)" -ge "$2" ] && return
-        sleep 0.1
-    done
-}
-
-# Waits until the window shows what the key script led to: the script's
-# keys have all been taken once the process sits idle for a while.
+# Gives writer the time to take the key script's keys.
 settle() { sleep "${1:-2}"; }
 
 echo "screen $screen, $cycles cycles a measurement"
 
 # 1. Peak memory: the whole walk, the last key (F10) pressed by hand.
-rm -rf "$work/lesson" && mkdir "$work/lesson"
-cp "$source_dir"/lessons/demo/* "$work/lesson/"
-printf '%s\n' "$to_free_list" >"$work/lesson/keys.txt"
-(cd "$work/lesson" && exec /usr/bin/time -f "%M" -o "$work/peak" env ZESTA_DISPLAY=sdl \
-    SDL_AUDIODRIVER=dummy ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 \
-    "$writer") &
+fresh_lesson "$to_free_list"
+run_in_lesson /usr/bin/time -f "%M" -o "$work/peak" "$writer" &
 timer_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name . 2>/dev/null | tail -1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zesta$' | head -1)
 settle 4
 xdotool windowfocus "$window" key F10
 wait "$timer_pid" || true
