@@ -11,8 +11,8 @@
 #include "lib/lesson/theme_reading.h"
 #include "lib/lists/lists.h"
 #include "lib/window/window_draw.h"
-#include "platform/speaker/speaker.h"
 #include "writer/engine.h"
+#include "writer/sections/boxes.h"
 #include "writer/sections/prewriting_list_step.h"
 #include "writer/sections/section_windows.h"
 
@@ -25,13 +25,6 @@ constexpr const char* free_list_instruction =
     "Use words or phrases, then press ENTER to enter another idea, or press F10 if you are "
     "done. To edit previous entries, use Pg-Up or Pg-Down to move highlight.";
 constexpr int shortfall_wait_ticks = 50;
-constexpr unsigned refused_beep_hz = 550;
-constexpr uint32_t refused_beep_ms = 200;
-
-const char* next_script_line(Lesson& lesson) {
-    const char* line = script_next_line(lesson.state.script);
-    return line != nullptr ? line : "";
-}
 
 Shown prompt_shown(const Lesson& lesson) { return {1, 5, lesson.state.highlight_colour, 15}; }
 
@@ -103,7 +96,7 @@ SectionEnd section_pre_box_title(Lesson& lesson, const CommandLine&) {
     }
     state.windows.prewriting_frame = frame;
     state.lists.list_scroll_bar = frame;
-    state.prewriting_title = lesson_message_text(lesson, next_script_line(lesson));
+    state.prewriting_title = lesson_message_text(lesson, next_script_text(lesson));
     const WindowHandle box = window_open(table);
     state.windows.prewriting_box = box;
     if (box == 0) return SectionEnd::go_on;
@@ -121,9 +114,9 @@ SectionEnd section_pre(Lesson& lesson, const CommandLine& command) {
     const int asked = ask_theme_prompts(lesson);
     lesson_close_from(lesson, state.windows.instruction);
     state.windows.instruction = show_text_window(lesson, free_list_instruction, Shown{1, 6, 0, 14});
-    show_text_window(lesson, lesson_message_text(lesson, next_script_line(lesson)),
+    show_text_window(lesson, lesson_message_text(lesson, next_script_text(lesson)),
                      prompt_shown(lesson));
-    state.entry_help = help_line_text(next_script_line(lesson));
+    state.entry_help = help_line_text(next_script_text(lesson));
     state.current_entry = static_cast<int16_t>(asked);
     for (;;) {
         prewriting_list_loop(lesson, ListPlace::in_place, state.windows.prewriting_box);
@@ -165,7 +158,7 @@ void prewriting_list_loop(Lesson& lesson, ListPlace place, WindowHandle box) {
             key = read_key();
         }
         const ListStepResult step = prewriting_list_step(state.lists, entry, key);
-        if (step.refused) pc::speaker_beep(refused_beep_hz, refused_beep_ms);
+        if (step.refused) refuse_key();
         entry = step.entry;
         if (step.leave) break;
     }

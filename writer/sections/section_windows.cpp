@@ -1,15 +1,16 @@
 #include "writer/sections/section_windows.h"
 
 #include "lib/keyprompt/keyprompt.h"
+#include "lib/lesson/theme_reading.h"
 #include "lib/screen/screen.h"
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
+#include "writer/sections/boxes.h"
 
 namespace zesta {
 namespace {
 
 constexpr int help_ticks_per_row = 25;
-constexpr int help_prompt_rows_above_bottom = 3;
 
 WindowHandle open_text_window(Lesson& lesson, std::string_view text) {
     const WindowHandle handle = window_open(lesson.table);
@@ -39,6 +40,11 @@ WindowHandle pop_up_text_window(Lesson& lesson, std::string_view text, Shown sho
     return handle;
 }
 
+const char* next_script_text(Lesson& lesson) {
+    const char* line = script_next_line(lesson.state.script);
+    return line != nullptr ? line : "";
+}
+
 std::string help_list(std::string_view text) {
     std::string list(text);
     list.push_back('\0');
@@ -52,9 +58,7 @@ void pop_up_help_text(Lesson& lesson, std::string_view text) {
     const int rows = window_pop_up(lesson.table, box, 4, 4, 0, 12, 0);
     lesson.state.message_rows = static_cast<int16_t>(rows);
     if (rows > 0) {
-        const float above = help_prompt_rows_above_bottom * lesson.table.cell_height;
-        key_prompt_wait(lesson.screen, static_cast<int>(lesson.screen.max_y - above),
-                        rows * help_ticks_per_row);
+        key_prompt_wait(lesson.screen, help_prompt_top(lesson), rows * help_ticks_per_row);
     }
     lesson_close_from(lesson, box);
 }

@@ -24,6 +24,10 @@ WindowHandle show_text_window(Lesson& lesson, std::string_view text, Shown shown
 // The same, popped up over the screen.
 WindowHandle pop_up_text_window(Lesson& lesson, std::string_view text, Shown shown);
 
+// The script's next line, or "" when the script has run out (a missing
+// line reads as empty).
+const char* next_script_text(Lesson& lesson);
+
 // A help text as an edit box keeps it: a string list of one string.
 std::string help_list(std::string_view text);
 

@@ -62,11 +62,6 @@ std::string theme_help(TextFile& theme) {
     return help != nullptr ? help : "";
 }
 
-const char* next_script_line(Lesson& lesson) {
-    const char* line = script_next_line(lesson.state.script);
-    return line != nullptr ? line : "";
-}
-
 class ThemeChooser {
   public:
     ThemeChooser(Lesson& lesson, int visible, const std::string& help)
@@ -188,8 +183,8 @@ SectionEnd section_choose_from(Lesson& lesson, const CommandLine& command) {
     // Without "show screens" before it the chooser loads the themes itself.
     if (state.theme_list.empty()) state.theme_list = load_themes();
     const WindowHandle prompt =
-        show_text_window(lesson, next_script_line(lesson), Shown{1, 5, state.highlight_colour, 15});
-    state.current_help = lesson_format(lesson, help_line_text(next_script_line(lesson)), false);
+        show_text_window(lesson, next_script_text(lesson), Shown{1, 5, state.highlight_colour, 15});
+    state.current_help = lesson_format(lesson, help_line_text(next_script_text(lesson)), false);
     theme_chooser(lesson, command.number, state.current_help);
     lesson_close_from(lesson, state.windows.instruction != 0 ? state.windows.instruction : prompt);
     // The theme taken is the very file the student saw, not a second search.
