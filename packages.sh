@@ -2,7 +2,7 @@
 # Installs the Debian packages Zesta builds and tests with, when missing.
 # Sourced by run.sh and test.sh.
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data console-data libpng-dev
-libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux
+zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux
 desktop-file-utils man-db groff-base"
 # What building the Debian package needs besides (bench/packaging/check_deb.sh):
 # dpkg-shlibdeps finds the runtime libraries, and CPack finds the programs with file.
