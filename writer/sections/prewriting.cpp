@@ -117,8 +117,10 @@ SectionEnd section_pre(Lesson& lesson, const CommandLine& command) {
     show_text_window(lesson, lesson_message_text(lesson, next_script_text(lesson)),
                      prompt_shown(lesson));
     state.entry_help = help_line_text(next_script_text(lesson));
-    state.current_entry = static_cast<int16_t>(asked);
     for (;;) {
+        // Each pass, after a shortfall too, starts on the entry after the
+        // theme's prompts.
+        state.current_entry = static_cast<int16_t>(asked);
         prewriting_list_loop(lesson, ListPlace::in_place, state.windows.prewriting_box);
         if (prewriting_filled_count(state.lists) >= state.required_entries) break;
         show_shortfall(lesson);

@@ -101,11 +101,16 @@ TEST(WriterStartUp, LfLineEndsReadAsCrLf) {
     for (const std::string name : {"title", "PARAGRAF.LSN", "DIRECTOR.CFG", "PRINTER.CFG",
                                    "wp.cfg", "food.thm", "friend.thm", "games.thm"})
         lf.write_lines(name, lf.lines(name), true);
-    const std::string keys = "Space snap:a Space Space snap:b Space Space Space Space Space Space";
+    // The chooser, then the question of food.thm (an LF theme).
+    const std::string keys =
+        "Space snap:a Space Space snap:b Space Space snap:chooser Down Down Enter snap:question";
     auto expected = crlf.run(keys);
     auto result = lf.run(keys);
-    EXPECT_EQ(result.snap("a"), expected.snap("a"));
-    EXPECT_EQ(result.snap("b"), expected.snap("b"));
+    for (const std::string snap : {"a", "b", "chooser", "question"}) {
+        EXPECT_FALSE(expected.snap(snap).empty()) << snap;
+        EXPECT_EQ(result.snap(snap), expected.snap(snap)) << snap;
+    }
+    EXPECT_TRUE(has(result.snap("question"), "\"What is your favorite food?\""));
     EXPECT_EQ(result.steps(), expected.steps());
     EXPECT_EQ(result.status(), expected.status());
 }

@@ -104,8 +104,11 @@ TEST(PreWriting, TwentyEntriesEndTheList) {
 TEST(PreWriting, FewerEntriesThanRequiredShowTheShortfall) {
     WriterLesson lesson;
     lesson.set_line("PARAGRAF.LSN", pre_line, "//pre 7");
+    // Each time the list is short, the editor starts again on the entry
+    // after the theme's prompts, wherever F10 was pressed.
     auto result = lesson.run(to_prompts + five_answers +
-                             " F10 snap:short Space snap:back \"x\" Enter \"y\" Enter F10");
+                             " F10 snap:short Space snap:back \"x\" Enter F10 Space snap:again"
+                             " Enter \"y\" Enter F10");
     const std::string shortfall = result.snap("short");
     EXPECT_TRUE(
         has(shortfall, "bg=0 fg=12\n  \"You have to enter a total of 7 lines before you can move"))
@@ -113,6 +116,9 @@ TEST(PreWriting, FewerEntriesThanRequiredShowTheShortfall) {
     const std::string back = result.snap("back");
     EXPECT_FALSE(has(back, "You have to enter")) << back;
     EXPECT_TRUE(has(back, notebook_mark(5))) << back;
+    const std::string again = result.snap("again");
+    EXPECT_TRUE(has(again, notebook_mark(5))) << again;
+    EXPECT_TRUE(has(again, "  \"x\"\n  cursor 0\n")) << again;
     EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
     EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.trace();
 }

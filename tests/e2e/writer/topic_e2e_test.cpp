@@ -179,6 +179,18 @@ TEST(ThemeChooser, TheNumberOfEntriesShown) {
     }
 }
 
+TEST(ThemeChooser, WithoutShowScreensTheChooserLoadsTheThemesItself) {
+    WriterLesson lesson;
+    lesson.set_line("PARAGRAF.LSN", choose_from_line - 1, "/show screens passed over");
+    // No wait of its own: the chooser follows line 25's message at once.
+    auto result = lesson.run("Space Space Space Space snap:c Down Enter snap:q");
+    const ChooserView view = chooser_view(result.snap("c"));
+    EXPECT_EQ(view.entries, titles(0, 5));
+    EXPECT_EQ(view.highlighted, 0);
+    EXPECT_TRUE(has(result.snap("q"), "\"What was the best day you ever had?\""))
+        << result.snap("q");
+}
+
 TEST(ThemeChooser, NoThemeEndsAfterAKey) {
     WriterLesson lesson;
     lesson.remove_themes();
