@@ -173,4 +173,27 @@ TEST(PreWriting, AtMostTwentyPromptsAndTheThemeReadsOnAfterThem) {
     }
 }
 
+TEST(PreWriting, F3AndF2AtTheThemeMessage) {
+    WriterLesson lesson;
+    auto result = lesson.run(to_prompts + five_answers +
+                             " F10 snap:theme F3 snap:f3 \"f\" F10 snap:back F2 snap:topic Space"
+                             " snap:after");
+    const std::string f3 = result.snap("f3");
+    EXPECT_TRUE(has(f3, "  title \"My Pre-Writing List\"\n")) << f3;
+    EXPECT_TRUE(has(f3, notebook_mark(5))) << f3;
+    EXPECT_TRUE(has(f3, "\"Use words or phrases to express an idea")) << f3;
+    // The list's step is counted after line 42's.
+    const std::vector<e2e::Step> steps = result.steps();
+    ASSERT_GE(steps.size(), 32u);
+    EXPECT_EQ(steps[30], (e2e::Step{31, 42}));
+    EXPECT_EQ(steps[31], (e2e::Step{32, 0}));
+    const std::string back = result.snap("back");
+    EXPECT_FALSE(has(back, "My Pre-Writing List")) << back;
+    EXPECT_EQ(result.snap("theme"), back);
+    const std::string topic = result.snap("topic");
+    EXPECT_TRUE(has(topic, "bg=9 fg=15\n  title \"Topic Chosen\"\n  \"My Favorite Animal\"\n"))
+        << topic;
+    EXPECT_EQ(result.snap("after"), back);
+}
+
 }  // namespace
