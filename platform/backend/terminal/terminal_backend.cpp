@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/backend/backend.h"
@@ -42,6 +44,13 @@ const char* capability(const char* name) {
     return value;
 }
 
+// The Linux console's F20 is its Shift-F10; xterm's F20 is Shift-F8.
+ShiftedFunctionKeys shifted_function_keys() {
+    const char* f20 = capability("kf20");
+    return f20 != nullptr && std::string_view(f20) == "\033[34~" ? ShiftedFunctionKeys::console
+                                                                 : ShiftedFunctionKeys::xterm;
+}
+
 int put_character(int character) { return std::putchar(character); }
 
 // Restores the terminal on every exit path that runs exit handlers; the
@@ -70,6 +79,7 @@ class TerminalBackend final : public Backend {
         nonl();
         keypad(stdscr, TRUE);
         meta(stdscr, TRUE);
+        shifted_keys_ = shifted_function_keys();
         setup_colours();
         static const bool restore_registered = std::atexit(restore_terminal) == 0;
         (void)restore_registered;
@@ -230,18 +240,27 @@ class TerminalBackend final : public Backend {
             bios_word = terminal_character_word(static_cast<unsigned char>(key));
         } else {
             const char* curses_name = keyname(key);
-            bios_word = terminal_special_word(curses_name != nullptr ? curses_name : "");
+            bios_word =
+                terminal_special_word(curses_name != nullptr ? curses_name : "", shifted_keys_);
         }
         if (bios_word != 0) bios_push_key(bios_word);
         return true;
     }
 
-    // Esc, or Alt with the character right behind it: a terminal sends both
-    // at once, while a person typing Esc and then a letter takes far longer
-    // than ncurses' escape delay.
+    // Esc; Alt with the character right behind it; or a key's escape
+    // sequence that the terminal's description does not name (tmux under
+    // TERM=screen sends Ctrl-Left as "\E[1;5D"), read whole as one key. A
+    // terminal sends all of it at once, while a person typing Esc and then
+    // a letter takes far longer than these few milliseconds. Returns 0 for
+    // a sequence of no key the PC has: it is dropped.
     uint16_t escape_or_alt_word() {
-        timeout(0);
+        timeout(sequence_gap_ms);
         const int next = getch();
+        if (next == '[' || next == 'O') {
+            const int after = getch();
+            if (after != ERR) return sequence_word(static_cast<char>(next), after);
+            // Nothing behind it: Alt with the key, or Esc and the key.
+        }
         if (next >= 0 && next <= 255) {
             const uint16_t alt_word = terminal_alt_word(static_cast<unsigned char>(next));
             if (alt_word != 0) return alt_word;
@@ -250,6 +269,20 @@ class TerminalBackend final : public Backend {
         return terminal_character_word(27);
     }
 
+    uint16_t sequence_word(char introducer, int second) {
+        std::string sequence(1, introducer);
+        for (int next = second;; next = getch()) {
+            if (next < 0 || next > 255) return 0;  // cut short: dropped
+            sequence += static_cast<char>(next);
+            if (terminal_sequence_complete(sequence)) return terminal_sequence_word(sequence);
+            if (sequence.size() >= longest_sequence) return 0;
+        }
+    }
+
+    // Between the bytes of one key's sequence.
+    static constexpr int sequence_gap_ms = 10;
+    static constexpr std::size_t longest_sequence = 16;
+
     SCREEN* screen_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool colours_ = false;
@@ -257,6 +290,7 @@ class TerminalBackend final : public Backend {
     bool force_redraw_ = false;
     bool sounding_ = false;
     bool input_lost_ = false;
+    ShiftedFunctionKeys shifted_keys_ = ShiftedFunctionKeys::xterm;
 };
 
 }  // namespace

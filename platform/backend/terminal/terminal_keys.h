@@ -18,8 +18,23 @@ uint16_t terminal_character_word(unsigned char character);
 // rest (then the two are separate keys).
 uint16_t terminal_alt_word(unsigned char character);
 
+// How a terminal numbers the function keys beyond F10. xterm's F13..F22 are
+// Shift-F1..F10 (and F25..F34 Ctrl-F1..F10); the Linux console, and a VT220
+// description used on it, sends its Shift-F3..F10 as F13..F20 ("\E[25~" to
+// "\E[34~"), its Shift-F1 and F2 as F11 and F12.
+enum class ShiftedFunctionKeys { xterm, console };
+
 // The BIOS word of a special key by its ncurses name; 0 for a key the PC
 // keyboard has no word for (the caller drops it).
-uint16_t terminal_special_word(std::string_view curses_name);
+uint16_t terminal_special_word(std::string_view curses_name,
+                               ShiftedFunctionKeys shifted = ShiftedFunctionKeys::xterm);
+
+// An escape sequence the terminal's description does not name, read whole:
+// the bytes after Esc ("[1;5D", "OP", "[21;2~", "[34~"). Whether the bytes
+// so far end a sequence (a CSI's final byte, an SS3's letter)...
+bool terminal_sequence_complete(std::string_view sequence);
+// ...and its BIOS word, for the common xterm and Linux console forms; 0 for
+// any other sequence, which is dropped as one unknown key.
+uint16_t terminal_sequence_word(std::string_view sequence);
 
 }  // namespace pc

@@ -4,11 +4,14 @@
 //                    again in its place (as "child") after a 5 s delay
 //   probe text       "hello" on the text screen
 //   probe child      keys only
+//   probe terminal   in a terminal (ncurses) when started from one: each key's
+//                    KeyCode written on the text screen, one after another
 // "q" ends the probe with status 0.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/bios/bios.h"
@@ -47,8 +50,22 @@ void start_again(const char* self) {
 
 }  // namespace
 
+// The keys' codes on the screen, where a terminal test reads them.
+int show_terminal_keys() {
+    pc::console_text_mode();
+    for (;;) {
+        const pc::KeyCode key = pc::bios_read_and_drain();
+        if (key == 'q') return 0;
+        pc::console_write(std::to_string(key) + " ");
+    }
+}
+
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "graphics";
+    if (std::strcmp(mode, "terminal") == 0) {
+        pc::backend_prefer_terminal();
+        return show_terminal_keys();
+    }
     if (std::strcmp(mode, "graphics") == 0) draw_picture();
     if (std::strcmp(mode, "text") == 0) {
         pc::console_text_mode();

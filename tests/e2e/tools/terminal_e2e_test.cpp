@@ -177,7 +177,11 @@ TEST(ToolsInTerminal, ClassviewShowsTheHeadlessScreensAndTakesItsKeys) {
         e2e::copy_folder(e2e::source("lessons/demo"), dir.path);
         e2e::write_file(dir.file("DIRECTOR.CFG"), "CURRENT\r\n");
         e2e::write_class(dir.path,
-                         {{"Ann Lee", "5B", {2026, 3, 2}, false, ".\\AL000001",
+                         {{"Ann Lee",
+                           "5B",
+                           {2026, 3, 2},
+                           false,
+                           ".\\AL000001",
                            e2e::work_organizing("dolphins", {"fins"},
                                                 {"Dolphins are smart.", "They swim."}, {1, 0})},
                           {"Bo Chan", "5B", {2026, 3, 1}, false, ".\\", std::nullopt}});
@@ -251,6 +255,80 @@ bool process_ended(const std::string& pid) {
     if (!std::getline(stat, text)) return true;
     const auto state = text.rfind(") ");
     return state != std::string::npos && text.compare(state + 2, 1, "Z") == 0;
+}
+
+// tmux sends xterm-style sequences whatever the program's TERM says, so
+// under these descriptions some keys come as sequences that terminfo does
+// not name: each must still be one key. The last two are the Linux
+// console's Shift-F10 (F20) and a sequence of no PC key, which is dropped.
+TEST(ToolsInTerminal, EveryKeyIsReadWholeUnderEachTerminalDescription) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::vector<std::string> keys = {"C-Left",
+                                           "C-Right",
+                                           "S-F10",
+                                           "Home",
+                                           "End",
+                                           "F1",
+                                           "F10",
+                                           "NPage",
+                                           "-H 1b 5b 33 34 7e",
+                                           "-H 1b 5b 39 39 7e",
+                                           "a"};
+    const std::string codes = "371 372 349 327 335 315 324 337 349 97";
+    for (const char* term : {"screen", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        e2e::TempDir terminal;
+        TmuxSession session(terminal.path,
+                            std::string("TERM=") + term + " " +
+                                shell_quoted(e2e::built("tests/e2e/platform/platform_probe")) +
+                                " terminal");
+        ASSERT_TRUE(session.started());
+        session.capture_matching(std::vector<std::string>(25));
+        for (const std::string& key : keys) {
+            session.send(key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        std::vector<std::string> expected(25);
+        expected[0] = codes;
+        EXPECT_EQ(joined(session.capture_matching(expected)), joined(expected));
+        session.send("q");
+        EXPECT_EQ(session.wait_for_exit(), 0);
+    }
+}
+
+// wpdemo turns one page for each key, however the terminal sends it.
+TEST(ToolsInTerminal, WpdemoTurnsOnePageForEachKey) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "LESSON.LES\r\nZesta\r\nWriter\r\n";
+    std::string text;
+    for (int line = 1; line <= 200; ++line) text += "Line " + std::to_string(line) + "\r\n";
+    const std::vector<std::string> keys = {"C-Left", "S-F10", "Home", "C-Right"};
+    e2e::TempDir headless;
+    e2e::write_file(headless.file("title"), title);
+    e2e::write_file(headless.file("PARA.TXT"), text);
+    std::string script;
+    for (std::size_t page = 1; page <= keys.size() + 1; ++page)
+        script += "snap:page" + std::to_string(page) + " Space ";
+    ASSERT_EQ(run_headless("tools/wpdemo/wpdemo", {"PARA.TXT"}, headless, script + "Space"), 3);
+
+    for (const char* term : {"screen", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        e2e::TempDir terminal;
+        e2e::write_file(terminal.file("title"), title);
+        e2e::write_file(terminal.file("PARA.TXT"), text);
+        TmuxSession session(terminal.path, std::string("TERM=") + term + " " +
+                                               shell_quoted(e2e::built("tools/wpdemo/wpdemo")) +
+                                               " PARA.TXT");
+        ASSERT_TRUE(session.started());
+        expect_shown(session, e2e::read_text_screen(headless.path, "page1"));
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            SCOPED_TRACE(keys[k]);
+            session.send(keys[k]);
+            expect_shown(session,
+                         e2e::read_text_screen(headless.path, "page" + std::to_string(k + 2)));
+            if (::testing::Test::HasFailure()) return;  // the later pages tell no more
+        }
+    }
 }
 
 // The terminal goes away while cleanup asks, with the hang-up signal ignored
