@@ -1,5 +1,6 @@
 #include "tools/zesta/lesson_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 
 #include "lib/text/text_file.h"
 #include "platform/dos/dos.h"
+#include "platform/process/process.h"
 
 namespace zesta::launcher {
 namespace fs = std::filesystem;
@@ -54,17 +56,24 @@ bool copy_demo(const fs::path& demo, const fs::path& folder, bool refill, std::s
 
 // wp.cfg with the path of the stand-in word processor, CR LF ended as the
 // lesson's other files. It is written beside and renamed into place, so a
-// failure leaves the old one whole.
+// failure leaves the old one whole. The file beside is made afresh under a
+// name of this run ("x": it fails on any name already there, a link
+// included), since others may write the lesson folder too.
 void write_wp_cfg(const fs::path& folder, const fs::path& wpdemo, std::string& warning) {
-    const fs::path temporary = folder / ".wp.cfg.new";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << wpdemo.string() << "\r\n";
-    out.close();
+    const fs::path temporary = folder / (".wp.cfg." + std::to_string(pc::process_seed()));
+    const std::string line = wpdemo.string() + "\r\n";
+    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
+    const bool made = out != nullptr;
+    bool written = false;
+    if (made) {
+        written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+        written = std::fclose(out) == 0 && written;
+    }
     std::error_code failure;
-    if (out) fs::rename(temporary, lesson_file(folder, "wp.cfg"), failure);
-    if (!out || failure) {
+    if (written) fs::rename(temporary, lesson_file(folder, "wp.cfg"), failure);
+    if (!written || failure) {
         std::error_code ignored;
-        fs::remove(temporary, ignored);
+        if (made) fs::remove(temporary, ignored);  // only a file this run made
         warning = "cannot write wp.cfg in " + quoted(folder) + " to name " + quoted(wpdemo) +
                   ": the word processor is started as it names it";
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "tools/zesta/command_line.h"
@@ -210,6 +211,27 @@ TEST_F(LessonFolder, AMissingWpCfgStaysMissingAndNoDemoFileDoublesAFileInOtherCa
     EXPECT_FALSE(fs::exists(mine / "wp.cfg"));
     EXPECT_FALSE(fs::exists(mine / "title"));
     EXPECT_FALSE(fs::exists(mine / "animals.thm"));
+}
+
+// With DIRECTOR.CFG saying CURRENT the students can write the lesson folder,
+// so whoever runs the launcher there must not write through a name someone
+// else may have put in place beforehand.
+TEST_F(LessonFolder, WpCfgIsNeverWrittenThroughALinkLeftInTheFolder) {
+    const fs::path folder = root / "shared";
+    ASSERT_TRUE(prepare(folder, false)) << error;
+    write(folder / "wp.cfg", "notes.txt\r\n");
+    write(root / "teachers-file", "the teacher's own text");
+    for (const char* name : {".wp.cfg.new", ".wp.cfg.tmp", "wp.cfg.new"})
+        fs::create_symlink(root / "teachers-file", folder / name);
+    ASSERT_TRUE(prepare(folder, true)) << error;
+    EXPECT_EQ(read(folder / "wp.cfg"), places.wpdemo.string() + "\r\n");
+    EXPECT_EQ(read(root / "teachers-file"), "the teacher's own text");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names.count(".wp.cfg.new") + names.count(".wp.cfg.tmp") + names.count("wp.cfg.new"),
+              3u);
+    EXPECT_EQ(names.size(), 3u + 3u);  // title, animals.thm, wp.cfg and the three links
 }
 
 TEST_F(LessonFolder, TheDefaultFolderComesFromTheEnvironment) {
