@@ -20,23 +20,6 @@ void append_line(TextWindow& window, char* text) {
 
 }  // namespace
 
-std::size_t string_list_length(const char* list, std::size_t limit) {
-    std::size_t at = 0;
-    while (at < limit) {
-        if (list[at] == '\n') return at + 1;
-        while (at < limit && list[at] != '\0') ++at;
-        ++at;  // past the NUL
-    }
-    return limit;
-}
-
-std::string string_list_of(std::string_view text) {
-    std::string list(text);
-    list += '\0';
-    list += '\n';
-    return list;
-}
-
 void window_add_text(WindowTable& table, WindowHandle handle, char* text) {
     TextWindow* window = table.window(handle);
     if (!window || !text) return;
