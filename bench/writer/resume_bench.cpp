@@ -44,12 +44,19 @@ fs::path student_work_file(const fs::path& lesson) {
     return name ? lesson / "STUDENTS" / *name : fs::path();
 }
 
-// The keys of the default walk: every wait passed, the first theme, five
-// answers, the writing loop and the organizing pages to the last one.
+// The keys of the default walk (after the glove's key and the sign-in):
+// every wait passed, the first theme, five ideas, the topic sentences, three
+// body sentences, the conclusion, the picks and the organizing pages to the
+// last one.
 std::string default_walk() {
     return "Space " + std::string(sign_in) +
            " Space Space Space Space Space Enter \"dolphins\" Enter Space"
-           " \"fins\" Enter \"pods\" Enter \"clicks\" Enter \"eyes\" Enter \"tails\" Enter";
+           " \"fins\" Enter \"pods\" Enter \"clicks\" Enter \"eyes\" Enter \"tails\" Enter F10"
+           " Space Space Space \"dolphins are the best.\" Enter"
+           " \"Dolphins are my favorite animal.\" Enter"
+           " Enter \"They swim with strong fins.\" Enter Enter \"They live in pods.\" Enter"
+           " Enter \"They talk with clicks.\" Enter F10 Space \"That is why I love dolphins.\" Enter"
+           " Enter Enter Enter F10 Space F10 F10";
 }
 
 }  // namespace
