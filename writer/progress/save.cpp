@@ -10,11 +10,11 @@
 #include "lib/screen/kernel_settings.h"
 #include "lib/window/window_draw.h"
 #include "platform/dos/dos.h"
-#include "platform/speaker/speaker.h"
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
 #include "writer/progress/student_index.h"
 #include "writer/progress/work_file_name.h"
+#include "writer/sections/boxes.h"
 #include "writer/sections/section_windows.h"
 
 namespace zesta {
@@ -27,8 +27,6 @@ constexpr const char* question_help =
 constexpr const char* not_saved_text = "Your work could not be saved.";
 constexpr int help_wait_ticks = 100;
 constexpr int not_saved_wait_ticks = 25;
-constexpr unsigned refused_beep_hz = 550;
-constexpr uint32_t refused_beep_ms = 200;
 
 WorkFile work_file_of(const LessonState& state) {
     WorkFile file;
@@ -117,7 +115,7 @@ bool answered_yes(Lesson& lesson) {
         if (key == pc::key_f1)
             show_question_help(lesson);
         else
-            pc::speaker_beep(refused_beep_hz, refused_beep_ms);
+            refuse_key();
     }
 }
 

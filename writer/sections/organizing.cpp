@@ -246,11 +246,23 @@ void draft_redraw(Lesson& lesson) {
         book_view(lesson.table, state.lists, state.windows.paragraph_notepad, state.draft_highlight);
 }
 
+namespace {
+
+ScriptRewind lesson_rewind(LessonState& state) {
+    return {state.script, state.theme.text != nullptr ? &state.theme : nullptr, state.line_count,
+            state.highlight_colour};
+}
+
+}  // namespace
+
 bool lesson_step_back_to(Lesson& lesson, std::initializer_list<std::string_view> lines) {
-    LessonState& state = lesson.state;
-    ScriptRewind rewind{state.script, state.theme.text != nullptr ? &state.theme : nullptr,
-                        state.line_count, state.highlight_colour};
+    ScriptRewind rewind = lesson_rewind(lesson.state);
     return script_step_back_to(rewind, lines);
+}
+
+bool lesson_step_back_line(Lesson& lesson) {
+    ScriptRewind rewind = lesson_rewind(lesson.state);
+    return script_step_back_line(rewind);
 }
 
 void lesson_mark_heading_above(Lesson& lesson) {

@@ -24,6 +24,8 @@ SectionEnd section_clear_paragraph(Lesson& lesson, const CommandLine& command);
 // the lesson engine then runs the lines after it again. False when the
 // script's first line stopped it.
 bool lesson_step_back_to(Lesson& lesson, std::initializer_list<std::string_view> lines);
+// One line of that step: false on the script's first line.
+bool lesson_step_back_line(Lesson& lesson);
 // Marks in the Sections list the heading that was marked when the lesson
 // first stood on the current line: the nearest one above it.
 void lesson_mark_heading_above(Lesson& lesson);

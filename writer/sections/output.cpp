@@ -17,9 +17,10 @@
 #include "writer/draft/draft.h"
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
+#include "writer/sections/boxes.h"
+#include "writer/sections/organizing.h"
 #include "writer/sections/output_screen.h"
 #include "writer/sections/overlays.h"
-#include "writer/sections/script_back.h"
 #include "writer/sections/section_windows.h"
 
 namespace zesta {
@@ -28,7 +29,6 @@ namespace {
 constexpr int ticks_per_row = 25;
 constexpr int book_rows = 9;
 constexpr int most_rows_shown_whole = 9;
-constexpr int prompt_rows_above_bottom = 3;
 constexpr const char* done_text = "Operation has finished.";
 constexpr const char* output_help = "Use Print and/or Save in either order.";
 constexpr const char* output_message =
@@ -55,11 +55,7 @@ int show_paragraph_draft(Lesson& lesson, char* text) {
     window_set_title(lesson.table, box, "Paragraph Draft");
     window_add_text(lesson.table, box, text);
     const int rows = window_pop_up(lesson.table, box, 1, 4, 15, 0, 0);
-    if (rows > 0) {
-        const float above = prompt_rows_above_bottom * lesson.table.cell_height;
-        key_prompt_wait(lesson.screen, static_cast<int>(lesson.screen.max_y - above),
-                        rows * ticks_per_row);
-    }
+    if (rows > 0) key_prompt_wait(lesson.screen, help_prompt_top(lesson), rows * ticks_per_row);
     const WindowHandle message = lesson.state.windows.message;
     lesson_close_from(lesson, message > 0 && message < box ? message : box);
     return rows;
@@ -154,9 +150,8 @@ void back_to_organizing(Lesson& lesson, const OutputScreen& screen) {
     lesson_close_from(lesson, screen.back_label);
     const WindowHandle review = show_banner(lesson, "Review", false);
     state.windows.title = review;
-    ScriptRewind rewind{state.script, state.theme.text ? &state.theme : nullptr, state.line_count,
-                        state.highlight_colour};
-    if (script_step_back_to(rewind, {"//show paragraph"})) script_step_back_line(rewind);
+    if (lesson_step_back_to(lesson, {"//show paragraph"})) lesson_step_back_line(lesson);
+    lesson_mark_heading_above(lesson);
     state.message_pending = false;
 }
 
