@@ -117,12 +117,13 @@ TEST(WriterSaveAndExit, SavesTheWorkFileAndNamesItInTheRecord) {
 
 TEST(WriterResume, ReplaysToTheSavedStepAndAnImmediateSaveIsTheSame) {
     ProgressLesson lesson;
+    lesson.sign_in = sign_in_keys("Ann Lee", "5B");
     auto first = lesson.run(save_at_second_message);
     const std::string saved_name = lesson.work_files().at(0);
     const std::string saved = e2e::read_file(lesson.data_folder() + "/" + saved_name);
     const int count = first.steps().back().count;
 
-    lesson.sign_in = sign_in_keys("ANN LEE") + " snap:menu";
+    lesson.sign_in = sign_in_keys("ANN LEE", "5b") + " snap:menu";
     auto second = lesson.run("Space Enter snap:back S-F10 \"y\"");
     EXPECT_EQ(second.status(), 0) << second.run.err;
     const std::string menu = second.snap("menu");
