@@ -195,6 +195,25 @@ TEST(WriterResume, BackInThePreWritingList) {
     EXPECT_EQ(e2e::read_file(lesson.work_file_of(lesson.records().at(0))), saved);
 }
 
+// The file a resume came from stays until the lesson's end has freed the
+// record; then it goes, and the next sign-in is a new student's.
+TEST(WriterResume, TheEndFreesTheRecordAndDeletesTheResumedFile) {
+    ProgressLesson lesson;
+    lesson.write_script({"//title", "A Small Lesson", "", "//sections", "First Part", "",
+                         "//First Part", "One", "Two", "", "//end"});
+    lesson.run("Space Space S-F10 \"y\"");
+    ASSERT_EQ(lesson.work_files().size(), 1u);
+    lesson.sign_in = sign_in_keys("Ann Lee") + " Enter";
+    auto result = lesson.run("Space snap:resumed Space");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_TRUE(has(result.snap("resumed"), "\"Two\"")) << result.snap("resumed");
+    EXPECT_TRUE(lesson.records().at(0).free);
+    EXPECT_TRUE(lesson.work_files().empty());
+    lesson.sign_in = sign_in_keys("Ann Lee") + " snap:new";
+    result = lesson.run("Space");
+    EXPECT_FALSE(has(result.snap("new"), "Resume where you left off.")) << result.snap("new");
+}
+
 TEST(WriterResume, StartingAgainDeletesTheSavedWork) {
     ProgressLesson lesson;
     lesson.run(save_at_second_message);
