@@ -1,8 +1,8 @@
 #!/bin/bash
 # What writer costs in the SDL window under Xvfb, on a copy of the demo lesson:
 #   - peak resident memory (the process's maximum resident set, as VmHWM
-#     counts it) through the whole lesson to its current end (goal: under
-#     20 MB);
+#     counts it) through the whole lesson, from the title screens to the
+#     output screen's save (goal: under 20 MB);
 #   - key to screen (ZESTA_LATENCY_LOG): from a key's arrival to the end of
 #     the present showing it, for a Down that turns the theme chooser's page
 #     and for a PgUp in the pre-writing list editor (goals: median under 1 ms,
@@ -40,6 +40,13 @@ start_xvfb "$screen"
 # the five prompts), five ideas (then the free list).
 to_chooser='Space "Ann Lee" Enter "y" Enter Space Space Space Space'
 to_free_list="$to_chooser"' Enter "dolphins" Enter Space "a" Enter "b" Enter "c" Enter "d" Enter "e" Enter'
+# On to the end: F10 ends the list; the three theme messages, the sentence
+# to complete, the topic sentence, three body sentences about the first
+# ideas, F10, the closing sentence; the pick screen, the three organizing
+# pages, F10 and Y to leave the last; the output screen's F10 saves and ends.
+whole_walk="$to_free_list"' F10 Space Space Space "fun to watch" Enter "Dolphins are my favorite animal" Enter Space
+Enter "They are gray" Enter Space Enter "They swim fast" Enter Space Enter "They eat fish" Enter Space F10
+"I love dolphins" Enter Space Enter Enter Enter Enter Enter Space Space F10 "y" Space F10'
 
 # A fresh copy of the demo lesson in $work/lesson with the key script.
 fresh_lesson() {  # keys
@@ -76,15 +83,12 @@ settle() { sleep "${1:-2}"; }
 
 echo "screen $screen, $cycles cycles a measurement"
 
-# 1. Peak memory: the whole walk, the last key (F10) pressed by hand.
-fresh_lesson "$to_free_list"
+# 1. Peak memory: the whole lesson, from the title screens to the output
+# screen's save.
+fresh_lesson "$whole_walk"
 run_in_lesson /usr/bin/time -f "%M" -o "$work/peak" "$writer" &
-timer_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zesta$' | head -1)
-settle 4
-xdotool windowfocus "$window" key F10
-wait "$timer_pid" || true
-awk '{ printf "%-26s peak resident %6d kB (%4.1f MB)\n", "demo to its end", $1, $1 * 1024 / 1e6 }' \
+wait $! || true
+awk '{ printf "%-26s peak resident %6d kB (%4.1f MB)\n", "demo, whole lesson", $1, $1 * 1024 / 1e6 }' \
     "$work/peak"
 
 # 2. The chooser: eight themes, five a page. From the third theme, Down x3
