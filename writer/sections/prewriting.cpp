@@ -39,11 +39,17 @@ pc::KeyCode edit_entry(Lesson& lesson, int entry, ListPlace place, WindowHandle 
     const int16_t kept = state.editor.list_editing;
     state.editor.list_editing = 1;
     const bool popped = place == ListPlace::popped_up;
-    const pc::KeyCode key = run_entry_box(lesson, entry_buffer(state, entry), prewriting_entry_size,
-                                          lesson_format(lesson, state.entry_help.c_str(), false),
-                                          popped ? BoxPlace::popped_up : BoxPlace::in_place,
-                                          popped ? Shown{1, 4, 0, 15} : Shown{1, 5, 0, 15});
+    bool on_screen = false;
+    pc::KeyCode key = run_entry_box(lesson, entry_buffer(state, entry), prewriting_entry_size,
+                                    lesson_format(lesson, state.entry_help.c_str(), false),
+                                    popped ? BoxPlace::popped_up : BoxPlace::in_place,
+                                    popped ? Shown{1, 4, 0, 15} : Shown{1, 5, 0, 15}, pc::key_home,
+                                    &on_screen);
     state.editor.list_editing = kept;
+    // A box the screen has no room for (a prompt that fills it) read no key:
+    // the step waits for one as it does in view mode, else the list editor
+    // would open box after box without end.
+    if (!on_screen) key = read_key();
     return key;
 }
 

@@ -64,12 +64,14 @@ void pop_up_help_text(Lesson& lesson, std::string_view text) {
 }
 
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
-                          BoxPlace place, Shown shown, pc::KeyCode first_key) {
+                          BoxPlace place, Shown shown, pc::KeyCode first_key, bool* on_screen) {
+    if (on_screen != nullptr) *on_screen = false;
     const WindowHandle box = window_open(lesson.table);
     if (box == 0) return pc::key_enter;
     const std::string list = help_list(help);
     window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), first_key);
     const int key = place_window(lesson, box, place, shown);
+    if (on_screen != nullptr) *on_screen = lesson.table.window(box)->on_screen();
     // A box a step leaves open would stay until its section ends: a long
     // list would use up the window table.
     lesson_close_from(lesson, box);

@@ -38,8 +38,11 @@ void pop_up_help_text(Lesson& lesson, std::string_view text);
 
 // Runs an edit box on buffer (one row, its cursor first at the beginning,
 // or where first_key puts it) with help; shown in place or popped up, and
-// closed once the editing ends. The key that ended the editing.
+// closed once the editing ends. The key that ended the editing. A screen
+// with no room for the box leaves it off the screen, unedited (key 0):
+// on_screen, when given, tells which.
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
-                          BoxPlace place, Shown shown, pc::KeyCode first_key = pc::key_home);
+                          BoxPlace place, Shown shown, pc::KeyCode first_key = pc::key_home,
+                          bool* on_screen = nullptr);
 
 }  // namespace zesta

@@ -123,6 +123,19 @@ TEST(PreWriting, FewerEntriesThanRequiredShowTheShortfall) {
     EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.trace();
 }
 
+TEST(PreWriting, APromptThatFillsTheScreenLeavesTheListWaitingForAKey) {
+    WriterLesson lesson;
+    std::string prompt;
+    for (int i = 0; i < 300; ++i) prompt += "more ideas ";
+    lesson.set_line("PARAGRAF.LSN", pre_line + 1, prompt);
+    // No row is left for the entry box: the list editor takes its keys
+    // without one, and F10 still ends the list.
+    auto result = lesson.run(to_prompts + five_answers + " PgUp F10");
+    EXPECT_EQ(result.status(), keys_end_at_the_theme_message) << result.run.err;
+    EXPECT_TRUE(has(result.trace(), "\"Good\"")) << result.run.err;
+    EXPECT_EQ(result.steps().size(), 25u + 5 + 2);  // lines, prompts, list steps
+}
+
 TEST(PreWriting, F2ShowsTheTopicInAPromptAndF3WaitsForTheList) {
     WriterLesson lesson;
     auto result = lesson.run(to_prompts + " snap:before F3 snap:f3 F2 snap:topic Space \"a\"" +
