@@ -1,0 +1,52 @@
+// A theme that zq-te writes from scratch (the fixture the from-scratch test
+// holds it to) taken through the whole demo lesson by the built writer:
+// every text the editor asked for reaches the student where writer reads it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/writer/writer_run.h"
+
+namespace {
+
+using e2e::has;
+
+// The keys of a student who picks the weather theme, answers "snow", takes
+// its three prompts and one idea of their own, and writes a sentence about
+// every idea; the sign-in goes in after the glove's key.
+const std::string to_chooser = "Space Space Space Space Space";
+const std::string to_writing =
+    " \"snow\" Enter Space \"white\" Enter \"rain\" Enter \"snowman\" Enter \"sled\" Enter F10"
+    " Space Space Space \"snow is best.\" Enter \"I love snow days.\" Enter";
+const std::string to_the_end =
+    " \"That is why I love snow.\" Enter"
+    " Enter Enter Enter Enter F10"  // every sentence into the Paragraph Notepad
+    " Space F10 F10 F10 F10 \"y\""  // the organizing pages, the last one left with Y
+    " Space snap:output F10";       // the output screen: F10 saves and ends
+
+TEST(WriterRunsTheTheme, TheWeatherThemeTakesAStudentThroughTheWholeLesson) {
+    e2e::WriterLesson lesson;
+    lesson.remove_themes();
+    e2e::write_file(lesson.file("weather.thm"),
+                    e2e::read_file(e2e::source("tests/e2e/themeedit/weather.thm")));
+    const auto result = lesson.run(to_chooser + " snap:chooser Enter snap:question" + to_writing +
+                                   " Enter snap:seen \"The hills are white.\" Enter"
+                                   " Enter \"I hear rain.\" Enter Enter \"We build a snowman.\" Enter"
+                                   " Enter snap:own \"I ride my sled.\" Enter" +
+                                   to_the_end);
+    ASSERT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_TRUE(has(result.trace(), "step 76 83\n")) << "the lesson reached its last section";
+    EXPECT_TRUE(has(result.snap("chooser"), "\"My Favorite Weather\"")) << result.snap("chooser");
+    EXPECT_TRUE(has(result.snap("question"), "\"What weather do you like best?\""))
+        << result.snap("question");
+    EXPECT_TRUE(has(result.snap("seen"), "\"Write what you see in snow.\"\n"))
+        << "the first idea's writing prompt, its %s filled:\n" << result.snap("seen");
+    EXPECT_TRUE(has(result.snap("own"), "\"Write a sentence about this idea.\"\n  \"Tell your reader "
+                                        "more about snow.\"\n"))
+        << "the student's own idea gets the general prompt:\n" << result.snap("own");
+    EXPECT_TRUE(has(result.snap("output"), "\"build a snowman.  I ride my sled.  That is why I "
+                                           "love snow.\""))
+        << result.snap("output");
+}
+
+}  // namespace
