@@ -267,6 +267,42 @@ TEST(ShortFiles, WalkToTheEndWithEmptyFields) {
 
 namespace {
 
+// Another teacher's theme of the same name, saved while this one was being
+// written, is never replaced: the new theme stays in its temporary file.
+TEST(Failures, ANewThemeKeepsAFileOfItsNameThatAppearedMeanwhile) {
+    EditorLesson lesson;
+    write_script(lesson, {"//choose from 5", "Which topic?", "?Choose one.", "//end"});
+    e2e::Run run;
+    run.program = "/bin/sh";
+    // Once the editor has made its temporary file (before the first field),
+    // the other theme appears; the first field waits long enough for it.
+    run.arguments = {"-c",
+                     "(until ls ZQTE*.TMP >/dev/null 2>&1; do sleep 0.05; done; echo theirs > "
+                     "late.thm) & exec " +
+                         e2e::built("themeedit/zq-te")};
+    run.folder = lesson.file("");
+    run.keys = EditorKeys()
+                   .title()
+                   .choose(0)
+                   .keys("\"late\" Enter wait:40")
+                   .type("T")
+                   .type("H")
+                   .keys("Space \"n\"")
+                   .text();
+    run.environment["ZESTA_CLOCK"] = "real";
+    const e2e::EditorResult result{e2e::run(run), ""};
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(lesson.read("late.thm"), "theirs\n");
+    const std::vector<std::string> kept = lesson.temporaries();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(lesson.read(kept[0]), "T\r\n?H\r\n");
+    EXPECT_NE(result.boxes().find("Your theme could not be saved as late.thm (File already "
+                                  "exists). It is kept as " +
+                                  kept[0] + "."),
+              std::string::npos)
+        << result.run.trace;
+}
+
 TEST(Failures, ANewThemeThatCannotBeCreatedEndsBeforeAnyDialogue) {
     EditorLesson lesson;
     const std::vector<std::string> files = lesson.files();

@@ -108,6 +108,43 @@ TEST(Rework, SectionsMarkTheirHeadingsAndColourTheirInstructions) {
     EXPECT_NE(done.find("\"Would you like to edit another file? (Y/N)\""), std::string::npos);
 }
 
+// The window of the given title in a screen dump, up to the next window.
+std::string window_titled(const std::string& dump, const std::string& title) {
+    const std::size_t at = dump.find("  title \"" + title + "\"\n");
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find("\nwindow ", at) - at);
+}
+
+// The lines of "theme.des" and of the sample are shown again and again (a
+// field asked again after Y, each pass of a prompt list): they break at
+// their backslashes every time, never cut at the first one.
+TEST(Rework, TextsFromTheFilesShowWholeOnEveryPass) {
+    EditorLesson lesson;
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(food_entry)
+                                       .accept(2)
+                                       .snap("question")
+                                       .keys("Enter \"Y\"")
+                                       .snap("again")
+                                       .accept(2)
+                                       .snap("prompt1")
+                                       .accept(2)
+                                       .snap("prompt2")
+                                       .keys("S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const std::string question = result.snap("question");
+    EXPECT_NE(question.find("\"Type its name, for example: dolphins,"), std::string::npos)
+        << "the sample's question after its backslash:\n" << question;
+    EXPECT_NE(question.find("The answer takes the place of %s"), std::string::npos) << question;
+    EXPECT_EQ(result.snap("again"), question);
+    const std::string instruction = window_titled(result.snap("prompt1"), "Pre-Writing Prompt");
+    EXPECT_NE(instruction.find("\"You may enter up to 10 prompts."), std::string::npos)
+        << instruction;
+    EXPECT_EQ(window_titled(result.snap("prompt2"), "Pre-Writing Prompt"), instruction);
+}
+
 TEST(Rework, ExitQuestionLeavesTheOldThemeAsItWas) {
     EditorLesson lesson;
     const std::string food = lesson.read("food.thm");
@@ -174,7 +211,9 @@ TEST(Rework, WithoutASampleThemeNoSampleWindowsAndNoClosingPair) {
                                        .title()
                                        .choose(food_entry)
                                        .snap("topic")
-                                       .accept(4)
+                                       .accept(1)
+                                       .snap("help")
+                                       .accept(3)
                                        .snap("prewriting")
                                        .rework_from_prewriting(4)
                                        .keys("\"n\"")
@@ -182,6 +221,10 @@ TEST(Rework, WithoutASampleThemeNoSampleWindowsAndNoClosingPair) {
     EXPECT_EQ(result.status(), 0) << result.run.err;
     for (const char* snap : {"topic", "prewriting"})
         EXPECT_EQ(result.snap(snap).find("Sample Screen"), std::string::npos) << snap;
+    const std::string help = result.snap("help");
+    EXPECT_NE(help.find("title \"Topic Help\""), std::string::npos) << help;
+    EXPECT_EQ(help.find("\"My Favorite Food\""), std::string::npos)
+        << "no window of the accepted text beside its help:\n" << help;
     EXPECT_NE(result.snap("prewriting")
                   .find("\"or press ESC to end pre-writing prompts.\""),
               std::string::npos)
@@ -240,7 +283,7 @@ TEST(Chooser, ListsThePlainThemesWhoseNamesCanBeTypedAndPreviewsThem) {
                                        .text());
     EXPECT_EQ(result.status(), 0) << result.run.err;
     const std::string chooser = result.snap("chooser");
-    EXPECT_NE(chooser.find("  \"New Theme\"\n  \"A\"\n  \"a\"\n  \"b\"\n"), std::string::npos)
+    EXPECT_NE(chooser.find("  \"New Theme\"\n  \"A\"\n  \"a\"\n  \"b\"\n  shown"), std::string::npos)
         << chooser;
     EXPECT_NE(result.snap("preview")
                   .find("like this:\"\n  \"\"\n  \"My Favorite Food\"\n"),
