@@ -22,21 +22,9 @@ source "$source_dir/bench/support/window_bench.sh"
 screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
 prompt_presses=${ZESTA_BENCH_PROMPT_PRESSES:-20}
 
-need_package Xvfb xvfb
-need_package xdotool xdotool
-
-work=$(mktemp -d)
-scene_pid=""
-cleanup() {
-    [ -z "$scene_pid" ] || kill "$scene_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+window_bench_start "$screen"
 # The title scenes read the glove from the working folder.
 cp "$source_dir/lessons/demo/glove.def" "$work/"
-
-start_xvfb "$screen"
 
 # CPU time of all threads of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
@@ -47,27 +35,27 @@ switches() {
 }
 now_ns() { date +%s%N; }
 
-# Starts a scene in the window and waits for the window; sets scene_pid and window.
+# Starts a scene in the window and waits for the window; sets program_pid and window.
 start_scene() {  # name [ENV=VALUE...]
     local name=$1
     shift
     (cd "$work" && exec env ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy "$@" "$scenes_host" "$name") &
-    scene_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$scene_pid" | head -1)
+    program_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1)
     xdotool windowfocus "$window"
 }
 stop_scene() {
-    kill "$scene_pid" 2>/dev/null || true
-    wait "$scene_pid" 2>/dev/null || true
-    scene_pid=""
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
 }
 
 # CPU of the scene and the server and the scene's wake-ups over `seconds`.
 measure_waiting() {  # label
     local t0 p0 x0 c0 t1 p1 x1 c1
-    t0=$(now_ns) p0=$(cpu_ns "$scene_pid") x0=$(cpu_ns "$server") c0=$(switches "$scene_pid")
+    t0=$(now_ns) p0=$(cpu_ns "$program_pid") x0=$(cpu_ns "$server") c0=$(switches "$program_pid")
     sleep "$seconds"
-    t1=$(now_ns) p1=$(cpu_ns "$scene_pid") x1=$(cpu_ns "$server") c1=$(switches "$scene_pid")
+    t1=$(now_ns) p1=$(cpu_ns "$program_pid") x1=$(cpu_ns "$server") c1=$(switches "$program_pid")
     awk -v label="$1" -v t=$((t1 - t0)) -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) 'BEGIN {
         printf "%-22s CPU process %5.2f%%  X server %5.2f%%  together %5.2f%% of a core\n",
                label, 100 * p / t, 100 * x / t, 100 * (p + x) / t
@@ -114,6 +102,6 @@ for scene in title-zesta loading notebook notepad book menu keyprompt; do
     xdotool key --delay 100 Down Down Up
     sleep 0.5
     awk -v scene="$scene" '/^VmHWM/ { printf "%-22s peak resident %6d kB (%4.1f MB)\n", scene, $2, $2 * 1024 / 1e6 }' \
-        "/proc/$scene_pid/status"
+        "/proc/$program_pid/status"
     stop_scene
 done

@@ -1,5 +1,6 @@
-# What the window benchmarks share: sourced by bench/*/*_speed.sh, which set
-# `work` (their scratch folder) first and call stop_xvfb from their cleanup.
+# What the window benchmarks share: sourced by bench/*/*_speed.sh, which
+# call window_bench_start first and keep the process they measure in
+# `program_pid` while it runs.
 
 # Installs the Debian package when the command is missing.
 need_package() {  # command package
@@ -19,6 +20,23 @@ start_xvfb() {  # screen
     export DISPLAY=":$(cat "$work/display")"
 }
 stop_xvfb() { [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true; }
+
+# Installs Xvfb and xdotool when missing, makes the scratch folder `work`,
+# starts Xvfb with the screen, and at exit stops the measured program and
+# Xvfb and removes the folder.
+window_bench_start() {  # screen
+    need_package Xvfb xvfb
+    need_package xdotool xdotool
+    work=$(mktemp -d)
+    program_pid=""
+    trap window_bench_cleanup EXIT
+    start_xvfb "$1"
+}
+window_bench_cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
 
 # The median and 90th percentile of a ZESTA_LATENCY_LOG (microseconds a
 # line), of the lines whose number n meets the awk condition (all by default).

@@ -21,19 +21,8 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$source_dir/bench/support/window_bench.sh"
 screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
 
-need_package Xvfb xvfb
-need_package xdotool xdotool
 need_package /usr/bin/time time
-
-work=$(mktemp -d)
-writer_pid=""
-cleanup() {
-    [ -z "$writer_pid" ] || kill "$writer_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb "$screen"
+window_bench_start "$screen"
 
 # The keys of the demo lesson: the glove, the sign-in, the waits of lines 17
 # to 25 (then the chooser); the first theme, the answer, line 35's wait (then
@@ -63,19 +52,19 @@ run_in_lesson() {  # [ENV=VALUE...] COMMAND...
         ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 "$@"
 }
 
-# Starts writer on a fresh lesson; sets writer_pid and window.
+# Starts writer on a fresh lesson; sets program_pid and window.
 start_writer() {  # keys [ENV=VALUE...]
     fresh_lesson "$1"
     shift
     run_in_lesson "$@" "$writer" &
-    writer_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$writer_pid" | head -1)
+    program_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1)
     xdotool windowfocus "$window"
 }
 stop_writer() {
-    kill "$writer_pid" 2>/dev/null || true
-    wait "$writer_pid" 2>/dev/null || true
-    writer_pid=""
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
 }
 
 # Gives writer the time to take the key script's keys.
