@@ -251,13 +251,28 @@ TEST(ShortFiles, WalkToTheEndWithEmptyFields) {
         lesson.write_lines("food.thm", {"My Favorite Food", "?Help", "Question?", "?Its help",
                                         "How does it look?"});
         EditorKeys keys;
-        keys.title().choose(2).accept(4).accept(1).type("x").keys("Esc");
+        keys.title().choose(2).accept(4).accept(1).snap("help").type("x").keys("Esc");
+        keys.snap("introduction");
         // The sentence samples, the sentence beginning, a writing prompt and its help.
         for (int field = 0; field < 7; ++field) keys.type("x");
         keys.keys("\"n\"");
         const auto result = lesson.run(keys.text());
         EXPECT_EQ(result.status(), 0) << c.what << "\n" << result.run.err;
         EXPECT_TRUE(lesson.temporaries().empty()) << c.what;
+        // Past the old theme's end every field starts empty (the text typed is
+        // all there is), and a sample whose body block has no end adds no pair.
+        for (const char* snap : {"help", "introduction"})
+            EXPECT_NE(result.snap(snap).find("  \"\"\n  cursor 0\n"), std::string::npos)
+                << c.what << " " << snap << "\n" << result.snap(snap);
+        using namespace zqte;
+        EXPECT_EQ(lesson.read("food.thm"),
+                  joined({"My Favorite Food", "?Help", "Question?", "?Its help", "How does it look?",
+                          "?x", "", std::string(topic_message), std::string(topic_message_help),
+                          "x\\\\x", std::string(topic_help), "x\\\\x", std::string(conclusion_help),
+                          std::string(first_complete), "x", std::string(first_complete_help),
+                          std::string(topic_sample) + "x", "//body start", "x", "?x", "//body end",
+                          std::string(conclusion_sample) + "x"}))
+            << c.what;
         EXPECT_EQ(result.run.err.find("runtime error"), std::string::npos) << c.what;
         EXPECT_EQ(result.run.err.find("AddressSanitizer"), std::string::npos) << c.what;
     }
@@ -301,6 +316,22 @@ TEST(Failures, ANewThemeKeepsAFileOfItsNameThatAppearedMeanwhile) {
                                   kept[0] + "."),
               std::string::npos)
         << result.run.trace;
+}
+
+// The instructions are loaded once the temporary file exists: the trouble
+// exit for a missing "theme.des" takes it away again.
+TEST(Failures, AMissingInstructionFileLeavesNoTemporaryFile) {
+    EditorLesson lesson;
+    lesson.remove("theme.des");
+    const std::string food = lesson.read("food.thm");
+    const auto result = lesson.run(EditorKeys().title().choose(2).keys("Space").text());
+    EXPECT_EQ(result.status(), 1) << result.run.err;
+    EXPECT_NE(result.run.trace.find(
+                  "console \"Trouble with file theme.des. Press a key to exit program.\""),
+              std::string::npos)
+        << result.run.trace;
+    EXPECT_TRUE(lesson.temporaries().empty());
+    EXPECT_EQ(lesson.read("food.thm"), food);
 }
 
 TEST(Failures, ANewThemeThatCannotBeCreatedEndsBeforeAnyDialogue) {

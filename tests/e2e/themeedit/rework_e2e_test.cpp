@@ -60,6 +60,7 @@ TEST(Rework, SectionsMarkTheirHeadingsAndColourTheirInstructions) {
                                        .accept(4)
                                        .snap("prewriting")
                                        .accept(8)
+                                       .snap("fifth")
                                        .keys("Esc")
                                        .snap("sentence")
                                        .accept(5)
@@ -99,6 +100,8 @@ TEST(Rework, SectionsMarkTheirHeadingsAndColourTheirInstructions) {
                   std::string::npos)
             << dump;
     }
+    EXPECT_NE(result.snap("fifth").find("  \"\"\n  cursor 0\n"), std::string::npos)
+        << "the field after the old theme's last prompt starts empty:\n" << result.snap("fifth");
     const std::string writing = result.snap("writing");
     EXPECT_NE(writing.find("\"How does your food look?\""), std::string::npos)
         << "the pre-writing prompt stands above the writing prompt:\n" << writing;
