@@ -148,6 +148,36 @@ TEST(Rework, TextsFromTheFilesShowWholeOnEveryPass) {
     EXPECT_EQ(window_titled(result.snap("prompt2"), "Pre-Writing Prompt"), instruction);
 }
 
+// Past the sample's last pre-writing prompt (animals has five) the editor
+// says so and shows that last prompt, and its help, again.
+TEST(Rework, PastTheSamplesLastPromptItIsShownAgain) {
+    EditorLesson lesson;
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(food_entry)
+                                       .accept(4)
+                                       .accept(8)  // food's four prompts and their help
+                                       .type("P5")
+                                       .type("H5")
+                                       .snap("sixth")
+                                       .type("P6")
+                                       .keys("F1")
+                                       .snap("help6")
+                                       .keys("Space S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const std::string no_more =
+        "There are no more sample prompts to display. You may continue to enter prompts or "
+        "press ESC to end pre-writing prompts.";
+    EXPECT_EQ(count(result.boxes(), no_more), 1) << "the sixth field alone:\n" << result.run.trace;
+    const std::string sample = window_titled(result.snap("sixth"), "Sample Screen");
+    EXPECT_NE(sample.find("\"Why do you like this animal so much?\""), std::string::npos)
+        << result.snap("sixth");
+    EXPECT_NE(result.run.trace.find("\"Sample Help Message:\" \"\" \"Type a reason or two"),
+              std::string::npos)
+        << result.run.trace;
+}
+
 TEST(Rework, ExitQuestionLeavesTheOldThemeAsItWas) {
     EditorLesson lesson;
     const std::string food = lesson.read("food.thm");
