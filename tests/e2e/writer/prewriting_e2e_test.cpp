@@ -15,7 +15,7 @@ using e2e::WriterLesson;
 
 // The glove, the waits of lines 17 to 25, the first theme, the answer and
 // the wait of line 35: the first of the five prompts of "My Favorite Animal".
-const std::string to_prompts = "Space Space Space Space Space Enter \"dolphins\" Enter Space";
+const std::string to_prompts = e2e::keys_to(e2e::WalkPoint::answers);
 const std::string five_answers = " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter";
 constexpr int pre_line = 38;
 // The keys run out at the wait of line 42's theme message (status 3).

@@ -76,6 +76,17 @@ void WriterLesson::remove_themes() const {
         if (entry.path().extension() == ".thm") fs::remove(entry.path());
 }
 
+void WriterLesson::use_fixture(const std::string& name) const {
+    const fs::path fixture = source("tests/e2e/writer/lessons/" + name);
+    bool has_themes = false;
+    for (const auto& entry : fs::directory_iterator(fixture))
+        has_themes = has_themes || entry.path().extension() == ".thm";
+    if (has_themes) remove_themes();
+    for (const auto& entry : fs::directory_iterator(fixture))
+        fs::copy_file(entry.path(), dir_.file(entry.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
+}
+
 void WriterLesson::write_script(const std::vector<std::string>& lines) const {
     write_lines("PARAGRAF.LSN", lines);
 }
@@ -112,6 +123,16 @@ std::string with_sign_in(const std::string& keys, const std::string& sign_in) {
 }
 
 std::string keys_to_welcome() { return "Space snap:welcome"; }
+
+std::string keys_to(WalkPoint point) {
+    std::string keys = "Space";
+    if (point == WalkPoint::title) return keys;
+    keys += " Space Space Space Space Enter";
+    if (point == WalkPoint::topic) return keys;
+    keys += " \"dolphins\" Enter Space";
+    if (point == WalkPoint::answers) return keys;
+    return keys + " \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10";
+}
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

@@ -54,6 +54,9 @@ class WriterLesson {
     void remove(const std::string& name) const;
     // Removes every theme file, for a fixture that brings its own.
     void remove_themes() const;
+    // Copies the files of tests/e2e/writer/lessons/NAME over the lesson; a
+    // fixture that brings a theme file of its own replaces the demo's themes.
+    void use_fixture(const std::string& name) const;
     // Replaces the lesson script (PARAGRAF.LSN) with these lines.
     void write_script(const std::vector<std::string>& lines) const;
 
@@ -77,6 +80,15 @@ std::string with_sign_in(const std::string& keys, const std::string& sign_in);
 // Keys that take the demo lesson to its first message wait: the glove's key
 // prompt, then the snapshot at the welcome message.
 std::string keys_to_welcome();
+
+// Named points of the walk through the demo lesson (the first theme, "My
+// Favorite Animal"; the answer "dolphins"; the ideas "a" to "e"):
+//   title: the glove's key (the sign-in follows it), at the welcome message;
+//   topic: the waits and the chooser's Enter, in the answer box;
+//   answers: "dolphins" and the wait after it, at the first prompt;
+//   ideas: the five answers and F10, at line 42's theme message.
+enum class WalkPoint { title, topic, answers, ideas };
+std::string keys_to(WalkPoint point);
 
 bool has(const std::string& text, const std::string& part);
 

@@ -1,0 +1,74 @@
+// The writing loop and the Paragraph Draft seen from outside: the built
+// writer walked through the demo lesson (and fixtures made from it) past
+// the pre-writing list into the writing sections, the pick screen and the
+// organizing pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/writer/writer_run.h"
+
+namespace {
+
+using e2e::has;
+using e2e::keys_to;
+using e2e::WalkPoint;
+using e2e::WriterLesson;
+
+// From line 42: the three theme messages, the completion, the topic sentence.
+const std::string to_the_loop =
+    keys_to(WalkPoint::ideas) + " Space Space Space Enter \"Dolphins are great.\" Enter";
+constexpr const char* f10_line = "Press F10 to end Writing.";
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(WritingLoop, F10EndsTheLoopOnceTheNotepadHoldsMoreThanPresRequiredEntries) {
+    WriterLesson lesson;
+    auto result = lesson.run(to_the_loop +
+                             " snap:pass1 Enter snap:pair1 \"B one.\" Enter"
+                             " Enter \"B two.\" Enter"
+                             " snap:pass3 F10 Enter \"B three.\" Enter"
+                             " snap:pass4 Enter \"B four.\" Enter F10"
+                             " snap:conclusion F1 snap:conclusion_help Space \"So dolphins.\" Enter"
+                             " snap:pick F2 snap:f2 Space F3 snap:f3 F10 F4 snap:f4 F10"
+                             " Enter F10 snap:few Space Enter Enter snap:three BS snap:bs1 BS snap:bs2 Enter Enter F10"
+                             " Space snap:display");
+    EXPECT_EQ(result.status(), 3) << result.run.err;
+    const std::string pass1 = result.snap("pass1");
+    EXPECT_TRUE(has(pass1, "title \"My Pre-Writing List\"")) << pass1;
+    EXPECT_FALSE(has(pass1, f10_line)) << pass1;
+    const std::string pair1 = result.snap("pair1");
+    EXPECT_TRUE(has(pair1, "\"Write a sentence that describes how your animal\"")) << pair1;
+    EXPECT_TRUE(has(pair1, "  \"a\"\n  frame raised\n  picture pointer.def\n")) << pair1;
+    // Topic and two body sentences: no F10 yet, and F10 does not even beep.
+    EXPECT_FALSE(has(result.snap("pass3"), f10_line)) << result.snap("pass3");
+    EXPECT_TRUE(result.trace_lines("beep").empty()) << result.trace();
+    EXPECT_EQ(count_of(result.snap("pass4"), f10_line), 2) << result.snap("pass4");
+
+    const std::string conclusion = result.snap("conclusion");
+    for (const char* label : {"\" F2 Topic \"", "\" F3 Pre-Writing \"", "\" F4 Writing \"", "\"Good!\""})
+        EXPECT_TRUE(has(conclusion, label)) << label << "\n" << conclusion;
+    EXPECT_TRUE(has(result.snap("conclusion_help"), "\"Sample concluding sentence:")) << result.snap("conclusion_help");
+    EXPECT_TRUE(has(result.trace(), "\"Good!\""));
+
+    // The pick screen: F2, F3 (for viewing now) and F4 work.
+    EXPECT_TRUE(has(result.snap("f2"), "title \"Topic Chosen\"")) << result.snap("f2");
+    EXPECT_TRUE(has(result.snap("f3"), "Press F10 when done viewing")) << result.snap("f3");
+    EXPECT_TRUE(has(result.snap("f4"), "Press F10 when you are done.")) << result.snap("f4");
+    // One pick and the conclusion are too few; two picks are enough.
+    EXPECT_TRUE(has(result.snap("few"), "bg=0 fg=12\n  \"You have to pick at least three")) << result.snap("few");
+    // Picks go in after the highlighted sentence; Backspace takes the last ones out.
+    EXPECT_TRUE(has(result.snap("three"), "  row 3 \"B three.\"\n  row 4 \"So dolphins.\"\n")) << result.snap("three");
+    EXPECT_TRUE(has(result.snap("bs1"), "  row 2 \"B two.\"\n  row 3 \"So dolphins.\"\n")) << result.snap("bs1");
+    EXPECT_TRUE(has(result.snap("bs2"), "  row 1 \"B one.\"\n  row 2 \"So dolphins.\"\n")) << result.snap("bs2");
+    const std::string display = result.snap("display");
+    EXPECT_TRUE(has(display, "title \"Paragraph Draft\"")) << display;
+    EXPECT_TRUE(has(display, "\"Dolphins are great.  B one.  B four.  B two.  So")) << display;
+}
+
+}  // namespace
