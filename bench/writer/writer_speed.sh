@@ -5,8 +5,10 @@
 #     output screen's save (goal: under 20 MB);
 #   - key to screen (ZESTA_LATENCY_LOG): from a key's arrival to the end of
 #     the present showing it, for a Down that turns the theme chooser's page
-#     and for a PgUp in the pre-writing list editor (goals: median under 1 ms,
-#     90th percentile under 2 ms).
+#     and for a PgUp in the pre-writing list editor, for Enter (a pick) in
+#     the pick screen and for Up/Down on an organizing page whose
+#     20-sentence draft scrolls (goals: median under 1 ms, 90th percentile
+#     under 2 ms).
 # A key script takes writer to each place (typed first, then the keyboard
 # takes over); xdotool presses the measured keys. Prints one line per figure.
 # Run by hand, not by ctest:
@@ -29,6 +31,22 @@ window_bench_start "$screen"
 # the five prompts), five ideas (then the free list).
 to_chooser='Space "Ann Lee" Enter "y" Enter Space Space Space Space'
 to_free_list="$to_chooser"' Enter "dolphins" Enter Space "a" Enter "b" Enter "c" Enter "d" Enter "e" Enter'
+# On from the free list: F10, the three theme messages, the completion, the
+# topic sentence, 18 body sentences about the first idea (chosen again with
+# Up; the notepad's 19th entry ends the loop) and the concluding sentence:
+# the pick screen.
+to_pick="$to_free_list"' F10 Space Space Space Enter "Dolphins are great." Enter Enter "They swim." Enter'
+for _ in $(seq 17); do to_pick="$to_pick"' Up Enter "They swim." Enter'; done
+to_pick="$to_pick"' "So dolphins." Enter'
+# Every sentence into the draft (past 12 a reminder waits for a key), the
+# wait before the organizing screen, Up at the Paragraph Draft display (it
+# stays on the page) and Space for the note on a draft taller than its box.
+to_page="$to_pick"
+for picked in $(seq 18); do
+    to_page="$to_page Enter"
+    [ $((2 + picked)) -le 12 ] || to_page="$to_page Space"
+done
+to_page="$to_page Space Up Space"
 # On to the end: F10 ends the list; the three theme messages, the sentence
 # to complete, the topic sentence, three body sentences about the first
 # ideas, F10, the closing sentence; the pick screen, the three organizing
@@ -103,3 +121,25 @@ done
 wait_lines "$work/list.log" $((10 * cycles))
 stop_writer
 percentiles "list editor PgUp" "$work/list.log" '(n - 1) % 10 < 5'
+
+# 4. The pick screen: Enter moves the highlighted sentence into the draft,
+# Backspace takes it out again.
+: >"$work/pick.log"
+start_writer "$to_pick" ZESTA_LATENCY_LOG="$work/pick.log"
+settle 6
+for _ in $(seq "$cycles"); do xdotool key --delay 150 Return BackSpace; done
+wait_lines "$work/pick.log" $((2 * cycles))
+stop_writer
+percentiles "pick screen Enter" "$work/pick.log" 'n % 2 == 1'
+
+# 5. An organizing page with all 20 sentences: Up x10 from the last scrolls
+# the draft up, Down x10 back.
+: >"$work/page.log"
+start_writer "$to_page" ZESTA_LATENCY_LOG="$work/page.log"
+settle 8
+for _ in $(seq "$cycles"); do
+    xdotool key --delay 150 Up Up Up Up Up Up Up Up Up Up Down Down Down Down Down Down Down Down Down Down
+done
+wait_lines "$work/page.log" $((20 * cycles))
+stop_writer
+percentiles "organizing page Up/Down" "$work/page.log"

@@ -168,7 +168,8 @@ void pick_loop(Lesson& lesson, const PickScreen& screen) {
 
 SectionEnd pick_screen(Lesson& lesson, PickMode mode) {
     LessonState& state = lesson.state;
-    pc::bios_flush_keys();
+    // Keys typed during a resume's replay are the student's: left alone.
+    if (!replaying(lesson)) pc::bios_flush_keys();
     const PickScreen screen = open_pick_screen(lesson, mode);
     pick_loop(lesson, screen);
     // The screen's windows go with the message before it (or on their own).

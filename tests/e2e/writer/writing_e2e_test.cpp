@@ -71,4 +71,32 @@ TEST(WritingLoop, F10EndsTheLoopOnceTheNotepadHoldsMoreThanPresRequiredEntries) 
     EXPECT_TRUE(has(display, "\"Dolphins are great.  B one.  B four.  B two.  So")) << display;
 }
 
+TEST(WritingLoop, TheBodyBlocksLastPairServesTheIdeasBeyondIt) {
+    WriterLesson lesson;
+    lesson.use_fixture("three-pairs");
+    auto result = lesson.run(to_the_loop +
+                             " Enter F1 snap:help1 Space \"B1.\" Enter"
+                             " Enter \"B2.\" Enter"
+                             " Enter snap:pass3 \"B3.\" Enter"
+                             " Enter snap:pass4 \"B4.\" Enter"
+                             " Enter snap:pass5 \"B5.\" Enter"
+                             " snap:conclusion F1 snap:conclusion_help");
+    EXPECT_TRUE(has(result.snap("help1"), "\"Help one: its fur and its eyes.\"")) << result.snap("help1");
+    for (const char* name : {"pass3", "pass4", "pass5"})
+        EXPECT_TRUE(has(result.snap(name), "\"Pair three: tell your reader more about dolphins.\""))
+            << name << "\n" << result.snap(name);
+    // Every idea used: "select write" reads no key, "Good!" follows.
+    EXPECT_TRUE(has(result.snap("conclusion"), "\"Good!\"")) << result.snap("conclusion");
+    EXPECT_TRUE(has(result.snap("conclusion_help"), "\"Sample concluding sentence:\"")) << result.snap("conclusion_help");
+}
+
+TEST(WritingLoop, AFullNotepadEndsTheLoopWithoutF10) {
+    WriterLesson lesson;
+    std::string keys = to_the_loop + " Enter \"Same idea.\" Enter";
+    for (int i = 1; i < 18; ++i) keys += " Up Enter \"Same idea.\" Enter";
+    auto result = lesson.run(keys + " snap:conclusion F1 snap:conclusion_help");
+    EXPECT_TRUE(has(result.snap("conclusion"), "\"Good!\"")) << result.snap("conclusion");
+    EXPECT_TRUE(has(result.snap("conclusion_help"), "\"Sample concluding sentence:\"")) << result.snap("conclusion_help");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // state filled as the topic and pre-writing sections leave it.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/unit/writer/sections/writing_fixture.h"
 
 namespace zesta {
@@ -105,6 +107,18 @@ TEST_F(WritingTest, TheLoopWritesASentenceForEachChosenIdeaUntilF10) {
     const std::string end = dump();
     EXPECT_TRUE(has(end, "\" F4 Writing \"")) << end;
     EXPECT_TRUE(has(end, "\"Good!\"")) << end;
+}
+
+TEST_F(WritingLessonTest, ASentenceBoxKeepsWhatItsEntryHolds) {
+    load_script({"//write", "Write about it.", "?Its help.", "//end"});
+    load_theme({"-"});
+    set_ideas({"fur"});
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "abcdefghi ";  // 300 characters
+    run("\"" + words + "\" Enter");
+    EXPECT_EQ(list_entry_text(state.lists.notepad[0]).size(), 245u);
+    EXPECT_EQ(state.lists.notepad[1], (std::array<char, notepad_entry_size>{}));
+    EXPECT_EQ(state.notepad_count, 1);
 }
 
 }  // namespace
