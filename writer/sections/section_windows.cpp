@@ -45,12 +45,7 @@ const char* next_script_text(Lesson& lesson) {
     return line != nullptr ? line : "";
 }
 
-std::string help_list(std::string_view text) {
-    std::string list(text);
-    list.push_back('\0');
-    list.push_back('\n');
-    return list;
-}
+std::string help_list(std::string_view text) { return string_list_of(text); }
 
 void pop_up_help_text(Lesson& lesson, std::string_view text) {
     const WindowHandle box = open_text_window(lesson, text);

@@ -9,7 +9,7 @@
 #include "platform/speaker/speaker.h"
 #include "writer/draft/notepad_moves.h"
 #include "writer/engine.h"
-#include "writer/sections/boxes.h"
+#include "writer/sections/section_windows.h"
 #include "writer/sections/overlays.h"
 #include "writer/sections/writing.h"
 
@@ -28,8 +28,7 @@ WindowHandle marker_over(Lesson& lesson, WindowHandle list, int entry) {
 }
 
 void show_pick_help(Lesson& lesson) {
-    if (lesson.state.has_pick_help)
-        box_show_and_wait(lesson, lesson.state.pick_help, BoxPosition::middle, BoxColour::warning, BoxWait::rows);
+    if (lesson.state.has_pick_help) pop_up_help_text(lesson, lesson.state.pick_help);
 }
 
 enum class Selection { chosen, end_writing, redraw };
