@@ -10,6 +10,7 @@
 #include "lib/window/window_draw.h"
 #include "tests/unit/writer/engine/lesson_fixture.h"
 #include "writer/engine.h"
+#include "writer/sections/overlays.h"
 
 namespace zesta {
 namespace {
@@ -89,6 +90,15 @@ TEST_F(SmallLesson, AfterTheWritingLoopF3OnlyShowsTheList) {
     EXPECT_TRUE(has(view, " mark 0\n")) << view;
     EXPECT_EQ(trace_lines("beep "), (std::vector<std::string>{"beep 550 200"}));
     EXPECT_FALSE(has(snap("after"), "My List"));
+}
+
+TEST_F(LessonTest, F2AndF3BeforeTheirBoxesDoNothing) {
+    const int windows = table.window_count();
+    topic_view(lesson);
+    f3_action(lesson);
+    EXPECT_EQ(table.window_count(), windows);
+    EXPECT_EQ(state.line_count, 0);
+    EXPECT_EQ(state.editor.overlay_open, 0);
 }
 
 // The demo lesson in the fixture's folder, resumed as a work file would
