@@ -154,6 +154,12 @@ void text_file_free(TextFile& file) {
     file.length = 0;
 }
 
+std::string text_file_first_line(const TextFile& file) {
+    if (!file.text) return {};
+    const std::string line(file.text);
+    return line.substr(0, line.find_first_of("\r\n"));
+}
+
 int text_file_line_number(const TextFile& file, const char* position) {
     if (!inside(file, position, true)) return 0;
     int number = 1;

@@ -56,6 +56,10 @@ char* text_file_rewind(TextFile& file);
 // Releases the text; the record is empty afterwards.
 void text_file_free(TextFile& file);
 
+// A configuration file's first line (PRINTER.CFG, wp.cfg), up to its first
+// CR or LF; "" for an empty record.
+std::string text_file_first_line(const TextFile& file);
+
 // The 1-based number of the line that holds position (0 when outside).
 int text_file_line_number(const TextFile& file, const char* position);
 

@@ -66,9 +66,9 @@ std::string printer_path() {
     if (pc::dos_file_size(config) < 0) return {};
     TextFile file;
     text_file_load(file, config);
-    std::string path = file.line ? file.line : "";
+    std::string path = text_file_first_line(file);
     text_file_free(file);
-    return path.substr(0, path.find_first_of("\r\n"));
+    return path;
 }
 
 int export_paragraphs(WindowTable& table, const std::vector<ExportedParagraph>& paragraphs,

@@ -44,9 +44,9 @@ pc::KeyCode read_command_key() {
 std::string lesson_script_name() {
     TextFile title;
     text_file_load(title, "title");
-    std::string name = shown_text(title.line ? title.line : "");
+    const std::string name = shown_text(text_file_first_line(title));
     text_file_free(title);
-    return name.substr(0, name.find_first_of("\r\n"));
+    return name;
 }
 
 void refresh(ClassView& view) {

@@ -150,14 +150,8 @@ void show_cannot_start(Lesson& lesson, std::string path) {
 
 }  // namespace
 
-std::string config_first_line(const TextFile& file) {
-    if (!file.text) return {};
-    std::string line(file.text);
-    return line.substr(0, line.find_first_of("\r\n"));
-}
-
 bool output_print(Lesson& lesson, const OutputScreen& screen) {
-    const std::string device = config_first_line(lesson.state.printer_config);
+    const std::string device = text_file_first_line(lesson.state.printer_config);
     return write_out(lesson, screen, "Printing, press ESC to stop.", device, output_printer);
 }
 
@@ -177,7 +171,7 @@ void output_word_processor(Lesson& lesson, const OutputScreen& screen) {
     if (!saved_file_exists(state) && !output_text_save(lesson, screen)) return;
     TextFile config;
     text_file_load(config, "wp.cfg");
-    const std::string program = config_first_line(config);
+    const std::string program = text_file_first_line(config);
     // Once the word processor starts, the lesson counts as finished.
     record_mark_free(lesson);
     pc::dos_exec(program, {pc::dos_host_path(save_name_text(state))}, program);

@@ -14,10 +14,6 @@ struct OutputScreen {
     bool word_processor = false;  // wp.cfg exists: F5 and its label
 };
 
-// A configuration file's first line (PRINTER.CFG, wp.cfg), up to its first
-// CR or LF.
-std::string config_first_line(const TextFile& file);
-
 // F3: the paragraph to PRINTER.CFG's device or file; true when it was written.
 bool output_print(Lesson& lesson, const OutputScreen& screen);
 // F4 (and F5 before a save): asks for the name and the format and writes

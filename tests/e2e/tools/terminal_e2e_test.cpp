@@ -331,6 +331,45 @@ TEST(ToolsInTerminal, WpdemoTurnsOnePageForEachKey) {
     }
 }
 
+// A tool run in the terminal with the hang-up signal ignored (as under
+// nohup), its process id kept so that the test can see it end once the
+// terminal goes away.
+class HungUpRun {
+  public:
+    // The leak check of a sanitizer build stops the process's threads with a
+    // tracer at exit; orphaned by the hung-up terminal, that now and then
+    // never finishes and the process spins in it. The behaviour under test
+    // is the backend's, so these runs go without it.
+    HungUpRun(const e2e::TempDir& dir, const std::string& program)
+        : pid_file_(dir.file(".pid")),
+          session_(dir.path, "sh -c " + shell_quoted("echo $$ > " + shell_quoted(pid_file_) +
+                                                     "; exec env --ignore-signal=HUP "
+                                                     "ASAN_OPTIONS=detect_leaks=0 " +
+                                                     shell_quoted(e2e::built(program)))) {}
+
+    const TmuxSession& session() const { return session_; }
+
+    // Closes the terminal; whether the tool then ended by itself (it is
+    // killed when it does not).
+    bool hang_up_and_see_it_end() const {
+        std::string pid = e2e::read_file(pid_file_);
+        pid.erase(pid.find_last_not_of("\n") + 1);
+        if (pid.empty()) return false;
+        session_.hang_up();
+        bool ended = false;
+        for (int tries = 0; tries < 200 && !ended; ++tries) {
+            ended = process_ended(pid);
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) kill(std::atoi(pid.c_str()), SIGKILL);
+        return ended;
+    }
+
+  private:
+    std::string pid_file_;
+    TmuxSession session_;
+};
+
 // The terminal goes away while cleanup asks, with the hang-up signal ignored
 // (nohup): no key can come any more, so it ends as on a closed window, Esc,
 // deleting nothing, instead of spinning on reads that end at once.
@@ -342,28 +381,10 @@ TEST(ToolsInTerminal, CleanupEndsAndDeletesNothingWhenItsTerminalHangsUp) {
 
     e2e::TempDir terminal;
     e2e::write_file(terminal.file("K3J9QZ0A"), "work");
-    const std::string pid_file = terminal.file(".pid");
-    // The leak check of a sanitizer build stops the process's threads with a
-    // tracer at exit; orphaned by the hung-up terminal, that now and then
-    // never finishes and the process spins in it. The behaviour under test
-    // is the backend's, so this one run goes without it.
-    const std::string started = "echo $$ > " + shell_quoted(pid_file) +
-                                "; exec env --ignore-signal=HUP ASAN_OPTIONS=detect_leaks=0 " +
-                                shell_quoted(e2e::built("tools/cleanup/cleanup"));
-    TmuxSession session(terminal.path, "sh -c " + shell_quoted(started));
-    ASSERT_TRUE(session.started());
-    expect_shown(session, e2e::read_text_screen(headless.path, "list"));
-    std::string pid = e2e::read_file(pid_file);
-    pid.erase(pid.find_last_not_of("\n") + 1);
-    ASSERT_FALSE(pid.empty());
-    session.hang_up();
-    bool ended = false;
-    for (int tries = 0; tries < 200 && !ended; ++tries) {
-        ended = process_ended(pid);
-        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!ended) kill(std::atoi(pid.c_str()), SIGKILL);
-    EXPECT_TRUE(ended);
+    HungUpRun run(terminal, "tools/cleanup/cleanup");
+    ASSERT_TRUE(run.session().started());
+    expect_shown(run.session(), e2e::read_text_screen(headless.path, "list"));
+    EXPECT_TRUE(run.hang_up_and_see_it_end());
     EXPECT_TRUE(e2e::file_exists(terminal.file("K3J9QZ0A")));
 }
 
@@ -376,32 +397,18 @@ TEST(ToolsInTerminal, ClassviewEndsWhenItsTerminalHangsUp) {
     e2e::copy_folder(e2e::source("lessons/demo"), terminal.path);
     e2e::write_file(terminal.file("DIRECTOR.CFG"), "CURRENT\r\n");
     e2e::write_class(terminal.path, {{"Ann Lee", "5B", {2026, 3, 2}, false, ".\\", std::nullopt}});
-    const std::string pid_file = terminal.file(".pid");
-    const std::string started = "echo $$ > " + shell_quoted(pid_file) +
-                                "; exec env --ignore-signal=HUP ASAN_OPTIONS=detect_leaks=0 " +
-                                shell_quoted(e2e::built("tools/classview/classview"));
-    TmuxSession session(terminal.path, "sh -c " + shell_quoted(started));
-    ASSERT_TRUE(session.started());
+    HungUpRun run(terminal, "tools/classview/classview");
+    ASSERT_TRUE(run.session().started());
     std::vector<std::string> rows;
     for (int tries = 0; tries < 400; ++tries) {
-        rows = session.capture();
+        rows = run.session().capture();
         if (rows[2].rfind("Ann Lee", 0) == 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(rows[2].rfind("Ann Lee", 0), 0u) << joined(rows);
-    session.send("Enter");
+    run.session().send("Enter");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    std::string pid = e2e::read_file(pid_file);
-    pid.erase(pid.find_last_not_of("\n") + 1);
-    ASSERT_FALSE(pid.empty());
-    session.hang_up();
-    bool ended = false;
-    for (int tries = 0; tries < 200 && !ended; ++tries) {
-        ended = process_ended(pid);
-        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!ended) kill(std::atoi(pid.c_str()), SIGKILL);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(run.hang_up_and_see_it_end());
 }
 
 }  // namespace
