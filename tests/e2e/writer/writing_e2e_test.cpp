@@ -99,4 +99,33 @@ TEST(WritingLoop, AFullNotepadEndsTheLoopWithoutF10) {
     EXPECT_TRUE(has(result.snap("conclusion_help"), "\"Sample concluding sentence:\"")) << result.snap("conclusion_help");
 }
 
+TEST(PickScreen, WithoutATopicSentencePickAllStartsWithEntryZero) {
+    WriterLesson lesson;
+    lesson.use_fixture("no-topic");
+    std::string keys = keys_to(WalkPoint::ideas) + " Space Space Space Enter";
+    // The topic prompt is still up: the first sentence waits for it.
+    keys += " Enter Space \"B1.\" Enter Enter \"B2.\" Enter Enter \"B3.\" Enter Enter \"B4.\" Enter F10";
+    auto result = lesson.run(keys + " Space snap:pick");
+    const std::string pick = result.snap("pick");
+    EXPECT_TRUE(has(pick, "title \"Paragraph Notepad\"\n  shown 0-0 mark 0\n  row 0 \"B1.\"\n")) << pick;
+}
+
+TEST(PickScreen, PickTakesOneSentenceAndAPlainWriteItsScriptPrompt) {
+    WriterLesson lesson;
+    lesson.use_fixture("organizing");
+    auto result = lesson.run(
+        "Space Space Enter \"dolphins\" Enter \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter"
+        " \"e\" Enter F10 \"Topic.\" Enter"
+        " Enter \"B1.\" Enter Enter \"B2.\" Enter Enter \"B3.\" Enter F10"
+        " snap:plain F1 snap:plain_help Space \"B4.\" Enter \"End.\" Enter"
+        " Enter snap:after_pick");
+    EXPECT_TRUE(has(result.snap("plain"), "\"Plain write prompt: one more sentence about dolphins.\""))
+        << result.snap("plain");
+    EXPECT_TRUE(has(result.snap("plain_help"), "\"Plain write help from the script.\"")) << result.snap("plain_help");
+    // One Enter ended "pick": the next message and "pick all" follow.
+    const std::string after = result.snap("after_pick");
+    EXPECT_TRUE(has(after, "\"Use arrow keys to move the highlight; press ENTER to move the text\"")) << after;
+    EXPECT_TRUE(has(after, "  row 0 \"Topic.\"\n  row 1 \"B1.\"\n  row 2 \"End.\"\n")) << after;
+}
+
 }  // namespace

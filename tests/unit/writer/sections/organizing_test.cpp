@@ -97,5 +97,16 @@ TEST_F(OrganizingTest, TheOperationsThePagesAndPageBack) {
     EXPECT_FALSE(has(dump(), "F5 Add")) << dump();
 }
 
+TEST_F(OrganizingTest, TheArrowNoteComesAgainOnceTheDraftWasShort) {
+    set_sentences({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"}, 9);
+    run("Space Up snap:note1 Space "            // nine sentences: the note, once
+        "F6 Enter F5 F10 Enter snap:note2 Space "  // eight, then nine again
+        "Up F10 F10 F10 \"y\"");
+    for (const char* name : {"note1", "note2"})
+        EXPECT_TRUE(has(snap(name), "\"The arrow in the display box shows that your paragraph is"))
+            << name << "\n" << snap(name);
+    EXPECT_EQ(state.lists.draft_count, 9);
+}
+
 }  // namespace
 }  // namespace zesta
