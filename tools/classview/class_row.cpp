@@ -20,7 +20,7 @@ std::string_view phase_text(Phase phase) {
 
 Phase phase_of(const WorkSummary& work) {
     if (work.text_saved) return Phase::finished;
-    if (work.draft > 0) return Phase::organizing;
+    if (work.body_in_draft) return Phase::organizing;
     if (work.sentences > 0) return Phase::writing;
     if (work.has_answer) return Phase::pre_writing;
     return Phase::topic;

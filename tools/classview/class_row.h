@@ -13,8 +13,8 @@ namespace zesta {
 enum class Phase : uint8_t {
     topic,        // no answer yet
     pre_writing,  // an answer, no notepad sentence
-    writing,      // sentences, no draft
-    organizing,   // a draft
+    writing,      // sentences; the draft holds no more than the writing steps put there
+    organizing,   // a body sentence was picked into the draft
     finished,     // the paragraph was saved as text
     not_saved,    // the record names no work file that can be read
     being_saved,  // the file is not whole (a station may be writing it)
@@ -31,6 +31,10 @@ struct WorkSummary {
     int ideas = 0;      // pre-writing entries, up to the first empty one
     int sentences = 0;  // notepad count
     int draft = 0;      // draft count
+    // The writing steps give the topic and the concluding sentence their
+    // places; only the pick puts a body sentence (any entry between those
+    // two) into the draft, and so marks the organizing phase.
+    bool body_in_draft = false;
     bool text_saved = false;
 };
 Phase phase_of(const WorkSummary& work);

@@ -11,6 +11,9 @@ WorkSummary work_summary_of(const WorkFile& file) {
     work.ideas = prewriting_filled_count(file.lists);
     work.sentences = file.resume.notepad_count;
     work.draft = file.resume.draft_count;
+    const int last = file.resume.notepad_count - 1;
+    for (int entry = 1; entry < last; ++entry)
+        work.body_in_draft = work.body_in_draft || file.lists.draft_position[static_cast<std::size_t>(entry)] != 0;
     work.text_saved = file.resume.text_saved != 0;
     return work;
 }

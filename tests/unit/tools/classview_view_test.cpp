@@ -26,11 +26,13 @@ TEST_P(PhaseOfWork, IsTheFurthestStepTheFileShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PhaseOfWork,
-    testing::Values(PhaseCase{"no_answer", {false, 0, 0, 0, false}, Phase::topic},
-                    PhaseCase{"answer", {true, 3, 0, 0, false}, Phase::pre_writing},
-                    PhaseCase{"sentences", {true, 3, 2, 0, false}, Phase::writing},
-                    PhaseCase{"draft", {true, 3, 5, 4, false}, Phase::organizing},
-                    PhaseCase{"text_saved", {true, 3, 5, 4, true}, Phase::finished}),
+    testing::Values(PhaseCase{"no_answer", {false, 0, 0, 0, false, false}, Phase::topic},
+                    PhaseCase{"answer", {true, 3, 0, 0, false, false}, Phase::pre_writing},
+                    PhaseCase{"sentences", {true, 3, 2, 0, false, false}, Phase::writing},
+                    // The topic and concluding sentences placed by the writing steps.
+                    PhaseCase{"topic_placed", {true, 3, 5, 2, false, false}, Phase::writing},
+                    PhaseCase{"body_picked", {true, 3, 5, 4, true, false}, Phase::organizing},
+                    PhaseCase{"text_saved", {true, 3, 5, 4, true, true}, Phase::finished}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClassviewTexts, ControlBytesShowAsQuestionMarks) {
@@ -50,7 +52,7 @@ TEST(ClassviewTexts, RowsFillTheColumnsAndCutLongNames) {
     row.class_code = "5B";
     row.signed_in = "2026-03-02";
     row.phase = Phase::organizing;
-    row.work = {true, 6, 7, 5, false};
+    row.work = {true, 6, 7, 5, true, false};
     EXPECT_EQ(class_row_text(row),
               "Ann Lee                     5B     2026-03-02 organizing      6         7     5");
     row.name = std::string(40, 'x');
