@@ -38,7 +38,7 @@ while read -r name seeds options; do
         "$dir/corpus" "$seeds" >/dev/null 2>&1) || true
     seconds=$(( $(date +%s) - start ))
     done_runs=$(cat "$dir"/fuzz-*.log 2>/dev/null |
-        awk -F: '/stat::number_of_executed_units/ { s += $2 } END { print s + 0 }')
+        awk '/stat::number_of_executed_units/ { s += $NF } END { print s + 0 }')
     findings=$(ls "$dir/findings" | wc -l)
     printf "%-20s %12s %10s %s\n" "$name" "$done_runs" "$seconds" "$findings"
     if [ "$findings" -gt 0 ]; then
