@@ -18,15 +18,6 @@ namespace {
 const std::string in_the_list =
     "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" Enter "
     "\"clicks\" Enter \"eyes\" Enter \"tails\" Enter \"waves\" Enter";
-const std::string to_selection =
-    "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" Enter "
-    "\"clicks\" Enter \"eyes\" Enter \"tails\" Enter F10 Space Space Space "
-    "\"dolphins are the best.\" Enter \"Dolphins are my favorite animal.\" Enter";
-const std::string to_last_page =
-    to_selection +
-    " Enter \"They swim with strong fins.\" Enter Enter \"They live in pods.\" Enter Enter "
-    "\"They talk with clicks.\" Enter F10 Space \"That is why I love dolphins.\" Enter Enter "
-    "Enter Enter F10 Space F10 F10";
 
 void save_student(e2e::ProgressLesson& lesson, const std::string& name, const std::string& keys) {
     lesson.sign_in = e2e::sign_in_keys(name, "5B");
@@ -44,8 +35,8 @@ std::string collapsed_blanks(const std::string& text) {
 TEST(ClassviewOnWritersSaves, ShowsEachStudentWhereWriterLeftThem) {
     e2e::ProgressLesson lesson;
     save_student(lesson, "Ann Lee", in_the_list);
-    save_student(lesson, "Bo Chan", to_selection);
-    save_student(lesson, "Cy Diaz", to_last_page);
+    save_student(lesson, "Bo Chan", e2e::demo_keys_to_selection());
+    save_student(lesson, "Cy Diaz", e2e::demo_keys_to_last_page());
     std::vector<zesta::StudentRecord> records = lesson.records();
     ASSERT_EQ(records.size(), 3u);
     zesta::StudentRecord gone = e2e::student("Old Student", "5B", {2026, 1, 10});

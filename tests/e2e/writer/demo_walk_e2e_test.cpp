@@ -14,20 +14,8 @@ namespace {
 using e2e::has;
 using e2e::ProgressLesson;
 
-// After the glove's key (and the sign-in): the waits of lines 17 to 25, the
-// first theme, the answer, five ideas, the theme waits, the completed and the
-// own topic sentence: the writing loop's selection list.
-const std::string to_selection =
-    "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" Enter "
-    "\"clicks\" Enter \"eyes\" Enter \"tails\" Enter F10 Space Space Space "
-    "\"dolphins are the best.\" Enter \"Dolphins are my favorite animal.\" Enter";
-// Three body sentences, the loop's end, the conclusion, three picks and the
-// pages up to the last one ("clear paragraph").
-const std::string to_last_page =
-    to_selection +
-    " Enter \"They swim with strong fins.\" Enter Enter \"They live in pods.\" Enter Enter "
-    "\"They talk with clicks.\" Enter F10 Space \"That is why I love dolphins.\" Enter Enter "
-    "Enter Enter F10 Space F10 F10";
+const std::string to_selection = e2e::demo_keys_to_selection();
+const std::string to_last_page = e2e::demo_keys_to_last_page();
 // Leaving the last page: the output screen after its Paragraph Draft.
 const std::string to_output = to_last_page + " F10 \"y\" Space";
 

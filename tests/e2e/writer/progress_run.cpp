@@ -56,6 +56,19 @@ std::string ProgressLesson::work_file_of(const zesta::StudentRecord& record) con
     return name ? data_folder() + "/" + *name : "";
 }
 
+std::string demo_keys_to_selection() {
+    return "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" "
+           "Enter \"clicks\" Enter \"eyes\" Enter \"tails\" Enter F10 Space Space Space "
+           "\"dolphins are the best.\" Enter \"Dolphins are my favorite animal.\" Enter";
+}
+
+std::string demo_keys_to_last_page() {
+    return demo_keys_to_selection() +
+           " Enter \"They swim with strong fins.\" Enter Enter \"They live in pods.\" Enter Enter "
+           "\"They talk with clicks.\" Enter F10 Space \"That is why I love dolphins.\" Enter Enter "
+           "Enter Enter F10 Space F10 F10";
+}
+
 std::string sign_in_keys(const std::string& name, const std::string& class_code) {
     std::string keys = "\"" + name + "\" Enter \"y\" ";
     if (!class_code.empty()) keys += "\"" + class_code + "\" ";

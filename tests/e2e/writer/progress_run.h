@@ -33,6 +33,15 @@ class ProgressLesson : public WriterLesson {
     std::string data_;
 };
 
+// The demo lesson after the glove's key (and the sign-in), with the first
+// theme, the answer "dolphins" and five ideas: the waits of lines 17 to 25,
+// the theme waits, the completed and the own topic sentence, up to the
+// writing loop's selection list; then three body sentences, the loop's end,
+// the conclusion, three picks and the pages up to the last one ("clear
+// paragraph").
+std::string demo_keys_to_selection();
+std::string demo_keys_to_last_page();
+
 // Sign-in keys for a name and class code ("" types none).
 std::string sign_in_keys(const std::string& name, const std::string& class_code = "");
 // A record of another student, in use, signed in on that date.
