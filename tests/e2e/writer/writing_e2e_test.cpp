@@ -75,13 +75,14 @@ TEST(WritingLoop, TheBodyBlocksLastPairServesTheIdeasBeyondIt) {
     WriterLesson lesson;
     lesson.use_fixture("three-pairs");
     auto result = lesson.run(to_the_loop +
-                             " Enter F1 snap:help1 Space \"B1.\" Enter"
+                             " F3 snap:f3 F10 Enter F1 snap:help1 Space \"B1.\" Enter"
                              " Enter \"B2.\" Enter"
                              " Enter snap:pass3 \"B3.\" Enter"
                              " Enter snap:pass4 \"B4.\" Enter"
                              " Enter snap:pass5 \"B5.\" Enter"
                              " snap:conclusion F1 snap:conclusion_help");
     EXPECT_TRUE(has(result.snap("help1"), "\"Help one: its fur and its eyes.\"")) << result.snap("help1");
+    EXPECT_TRUE(has(result.snap("f3"), "\"Use words or phrases to express an idea")) << result.snap("f3");
     for (const char* name : {"pass3", "pass4", "pass5"})
         EXPECT_TRUE(has(result.snap(name), "\"Pair three: tell your reader more about dolphins.\""))
             << name << "\n" << result.snap(name);
@@ -94,9 +95,20 @@ TEST(WritingLoop, AFullNotepadEndsTheLoopWithoutF10) {
     WriterLesson lesson;
     std::string keys = to_the_loop + " Enter \"Same idea.\" Enter";
     for (int i = 1; i < 18; ++i) keys += " Up Enter \"Same idea.\" Enter";
-    auto result = lesson.run(keys + " snap:conclusion F1 snap:conclusion_help");
+    keys += " snap:conclusion F1 snap:conclusion_help Space \"End.\" Enter";
+    // All 18 body sentences into the draft; from the 11th pick the draft
+    // holds more than 12 and a reminder waits for a key.
+    for (int picked = 1; picked <= 18; ++picked) {
+        keys += " Enter";
+        if (picked == 11) keys += " snap:remind";
+        if (picked >= 11) keys += " Space";
+    }
+    auto result = lesson.run(keys + " Space F5 snap:full");
     EXPECT_TRUE(has(result.snap("conclusion"), "\"Good!\"")) << result.snap("conclusion");
     EXPECT_TRUE(has(result.snap("conclusion_help"), "\"Sample concluding sentence:\"")) << result.snap("conclusion_help");
+    EXPECT_TRUE(has(result.snap("remind"), "\"Now bring the body of your paragraph to a close.\"")) << result.snap("remind");
+    EXPECT_EQ(count_of(result.trace(), "\"Now bring the body of your paragraph to a close.\""), 8);
+    EXPECT_TRUE(has(result.snap("full"), "bg=0 fg=12\n  \"No more lines can be added.\"")) << result.snap("full");
 }
 
 TEST(PickScreen, WithoutATopicSentencePickAllStartsWithEntryZero) {
