@@ -220,10 +220,13 @@ bool student_record_mark(Lesson& lesson, bool free) {
     auto record = open_own_record(lesson, index);
     if (!record) return false;
     record->free = free;
-    const bool written = index.write(state.student.record_number, *record) && index.commit();
+    const bool written = index.write(state.student.record_number, *record);
+    const bool committed = written && index.commit();
     const bool closed = index.close();
+    // Once written, the index shows the new flag to every station, durable or
+    // not: the next marking and the save must expect it.
     if (written) state.student.record.free = free;
-    return written && closed;
+    return committed && closed;
 }
 
 RecordUpdate student_record_name_work_file(Lesson& lesson, const std::string& name) {
@@ -233,6 +236,9 @@ RecordUpdate student_record_name_work_file(Lesson& lesson, const std::string& na
     if (!record) return RecordUpdate::refused;
     const StudentRecord before = *record;
     record_text_set(record->work_file_name, work_file_prefix + name);
+    // Saved work is in use, also when the record was marked free for a word
+    // processor that then would not start, and marking it in use again failed.
+    record->free = false;
     if (!index.write(student.record_number, *record)) {
         index.close();
         return RecordUpdate::refused;

@@ -207,6 +207,38 @@ TEST(WriterOutput, F5BeforeASaveAsksForANameAndAProgramThatWillNotStartIsReporte
     EXPECT_TRUE(has(result.snap("after"), "\"F4 Text Save\"")) << result.snap("after");
 }
 
+// A word processor that will not start, each file call of the run failing
+// in turn, then F10: whatever failed, the record is in use again, and a save
+// that ends the program names the whole file, so the next sign-in resumes it.
+TEST(WriterOutput, ASaveAfterAFailedStartIsResumable) {
+    bool fired = true;
+    for (int n = 1; fired; ++n) {
+        OutputLesson lesson;
+        e2e::write_file(lesson.folder() + "/wp.cfg", "C:\\NOWHERE\\WP.EXE\r\n");
+        // Saved after a text save, so F5 starts at once.
+        const std::string saved_work = lesson.data_folder() + "/SAVEDWRK";
+        auto work = zesta::work_file_decode(e2e::read_file(saved_work));
+        ASSERT_TRUE(work);
+        work->resume.text_saved = 1;
+        zesta::list_entry_set(work->save_name, "STUDENTS\\ESSAY.TXT");
+        const zesta::WorkFileBytes bytes = zesta::work_file_encode(*work);
+        e2e::write_file(saved_work, std::string(bytes.data(), bytes.size()));
+        e2e::write_file(lesson.data_folder() + "/ESSAY.TXT", "Dolphins.\r\n");
+        auto result =
+            lesson.run("Space Space F5 Space F10", {{"ZESTA_IO_FAIL", std::to_string(n)}});
+        fired = has(result.trace(), "io fail " + std::to_string(n) + "\n");
+        // In use again after the failed start, whichever call failed.
+        const zesta::StudentRecord record = lesson.records().at(0);
+        EXPECT_FALSE(record.free) << n;
+        if (result.status() == 0) {
+            const std::string path = lesson.work_file_of(record);
+            ASSERT_FALSE(path.empty()) << n;
+            EXPECT_EQ(e2e::file_exists(path) ? e2e::read_file(path).size() : 0u, 7490u) << n;
+        }
+        ASSERT_LT(n, 80) << "the failing call never stopped firing";
+    }
+}
+
 TEST(WriterOutput, F10SavesAndAResumeComesBack) {
     OutputLesson lesson;
     auto result = lesson.run("Space Space F10");
