@@ -143,7 +143,10 @@ bool find_and_write(Lesson& lesson, HeldIndex& index) {
     for (int i : choice.expired) {
         StudentRecord& record = (*records)[static_cast<std::size_t>(i)];
         record.free = true;
-        if (index.write(i, record)) freed.push_back(i);
+        if (index.write(i, record))
+            freed.push_back(i);
+        else
+            record.free = false;  // still in use on the disk: its file stays
     }
     const StudentRecord* found =
         choice.new_student ? nullptr : &(*records)[static_cast<std::size_t>(choice.record_number)];

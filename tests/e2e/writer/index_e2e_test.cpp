@@ -82,6 +82,28 @@ TEST(WriterIndex, RecordsOfAMonthAgoExpire) {
     EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
 }
 
+// Two expired records naming one file, each file call of the sign-in
+// failing in turn: a record whose freeing failed is still in use, and the
+// file it names stays.
+TEST(WriterIndex, AFailedExpiryKeepsTheFileItsRecordNames) {
+    bool fired = true;
+    for (int n = 1; fired; ++n) {
+        ProgressLesson lesson;
+        lesson.write_records({student("Bea Kim", "4A", {2026, 2, 10}, ".\\SHARED01"),
+                              student("Dan Ito", "4A", {2026, 2, 1}, ".\\SHARED01")});
+        e2e::write_file(lesson.data_folder() + "/SHARED01", "work");
+        auto result = lesson.run("Space", {{"ZESTA_NOW", "2026-03-20T09:30:00"},
+                                           {"ZESTA_IO_FAIL", std::to_string(n)}});
+        fired = has(result.trace(), "io fail " + std::to_string(n) + "\n");
+        const auto records = lesson.records();
+        ASSERT_GE(records.size(), 2u) << n;
+        if (!records[0].free || !records[1].free) {
+            EXPECT_TRUE(e2e::file_exists(lesson.data_folder() + "/SHARED01")) << n;
+        }
+        ASSERT_LT(n, 40) << "the failing call never stopped firing";
+    }
+}
+
 TEST(WriterIndex, ATornTailIsOverwrittenByTheAppend) {
     ProgressLesson lesson;
     std::string bytes;
