@@ -97,6 +97,12 @@ TEST_F(OrganizingTest, TheOperationsThePagesAndPageBack) {
     EXPECT_FALSE(has(dump(), "F5 Add")) << dump();
 }
 
+TEST_F(OrganizingTest, F9OnTheFirstPageShowsTheParagraphDraftAgain) {
+    run("Space F9 snap:again Space F10 F10 \"y\"");
+    EXPECT_TRUE(has(snap("again"), "title \"Paragraph Draft\"\n  \"s0  s1  s2  s3\"")) << snap("again");
+    EXPECT_EQ(steps_of_line(11).size(), 1u) << "the script did not go back";
+}
+
 TEST_F(OrganizingTest, TheArrowNoteComesAgainOnceTheDraftWasShort) {
     set_sentences({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"}, 9);
     run("Space Up snap:note1 Space "            // nine sentences: the note, once
