@@ -82,6 +82,27 @@ TEST(WriterIndex, RecordsOfAMonthAgoExpire) {
     EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
 }
 
+// Record numbers are 16-bit: the last one, 32,767, is given; past it the
+// index does not grow and the run goes on without saving.
+TEST(WriterIndex, TheIndexEndsAtRecord32767) {
+    ProgressLesson lesson;
+    const std::string other = bytes_of(student("Cal Orr", "", {2026, 3, 1}));
+    std::string bytes;
+    for (int i = 0; i < 32767; ++i) bytes += other;
+    e2e::write_file(lesson.index_path(), bytes);
+    auto result = lesson.run("Space snap:a");
+    EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
+    const std::string last = lesson.index_bytes();
+    ASSERT_EQ(last.size(), 32768u * 128);
+    EXPECT_EQ(record_text(lesson.records().back().name), "Ann Lee");
+
+    lesson.sign_in = e2e::sign_in_keys("Bea Kim");
+    result = lesson.run("Space snap:a");
+    EXPECT_EQ(result.status(), 3) << result.run.err;
+    EXPECT_FALSE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
+    EXPECT_EQ(lesson.index_bytes(), last);
+}
+
 // Two expired records naming one file, each file call of the sign-in
 // failing in turn: a record whose freeing failed is still in use, and the
 // file it names stays.
