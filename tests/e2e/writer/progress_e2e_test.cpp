@@ -242,14 +242,17 @@ TEST(WriterSaveAndExit, AnIndexThatCannotBeWrittenTurnsSavingOff) {
     lesson.write_records({e2e::student("Bea Kim", "4A", {2026, 3, 1})});
     chmod(lesson.index_path().c_str(), 0444);
     const std::string before = lesson.index_bytes();
-    // Through the pre-writing list to the first theme message, where the
-    // keys run out (status 3), Shift-F10 on the way.
+    // The whole lesson to its "end", Shift-F10 on the way and the output
+    // screen's F10 (with saving off the lesson goes on to its end).
     auto result = lesson.run(
         "Space snap:a S-F10 Space Space Space Space Enter \"dolphins\" Enter Space \"a\" Enter"
-        " \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10");
-    EXPECT_EQ(result.status(), 3) << result.run.err;
+        " \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter F10"
+        " Space Space Space Enter \"Dolphins are great.\" Enter Enter \"B one.\" Enter"
+        " Enter \"B two.\" Enter Enter \"B three.\" Enter F10 \"So dolphins.\" Enter"
+        " Enter Enter Enter Space Space F10 F10 F10 \"y\" Space F10");
+    EXPECT_EQ(result.status(), 0) << result.run.err;
     EXPECT_FALSE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
-    EXPECT_FALSE(has(result.trace(), "Are you sure"));
+    EXPECT_FALSE(has(result.trace(), "Are you sure that you want to exit"));
     EXPECT_EQ(lesson.index_bytes(), before);
     EXPECT_TRUE(lesson.work_files().empty());
 }
