@@ -140,4 +140,46 @@ TEST(PickScreen, PickTakesOneSentenceAndAPlainWriteItsScriptPrompt) {
     EXPECT_TRUE(has(after, "  row 0 \"Topic.\"\n  row 1 \"B1.\"\n  row 2 \"End.\"\n")) << after;
 }
 
+// Three body sentences, the conclusion, three picks: the Paragraph Draft's
+// display, before the first page.
+const std::string to_the_pages =
+    to_the_loop +
+    " Enter \"B one.\" Enter Enter \"B two.\" Enter Enter \"B three.\" Enter F10"
+    " \"So dolphins.\" Enter Enter Enter Enter F10";
+
+// The `step C` counts of the trace's steps on script line `line`, in order.
+std::vector<int> counts_on_line(const e2e::WriterResult& result, int line) {
+    std::vector<int> counts;
+    for (const e2e::Step& step : result.steps())
+        if (step.line == line) counts.push_back(step.count);
+    return counts;
+}
+
+TEST(OrganizingPages, F9OnTheThirdPageBringsBackTheSecondAsItFirstWas) {
+    WriterLesson lesson;
+    // Esc ends the display without a page command.
+    auto result = lesson.run(to_the_pages + " Esc F10 snap:p2 F1 snap:p2_help Space F10 snap:p3"
+                             " F9 snap:p2_again F1 snap:p2_help_again");
+    const std::string instruction =
+        "bg=4 fg=15\n"
+        "  \"Are your sentences in the best order? The topic\"\n"
+        "  \"sentence comes first and the concluding sentence\"\n"
+        "  \"comes last. To move a sentence, press F7.\"\n";
+    const std::string help =
+        "  \"F7 Move: choose a sentence with the arrow keys and press ENTER, then move it\"\n"
+        "  \"up or down with the arrow keys and press ENTER again. F9 goes back a page.\"\n";
+    EXPECT_TRUE(has(result.snap("p3"), "\"Could your paragraph use more details?")) << result.snap("p3");
+    for (const char* name : {"p2", "p2_again"})
+        EXPECT_TRUE(has(result.snap(name), instruction)) << name << "\n" << result.snap(name);
+    for (const char* name : {"p2_help", "p2_help_again"})
+        EXPECT_TRUE(has(result.snap(name), help)) << name << "\n" << result.snap(name);
+    // The second page's lines (instruction, help, "//edit paragraph") ran
+    // twice with the same step count each time.
+    for (int line : {71, 72, 73}) {
+        const std::vector<int> counts = counts_on_line(result, line);
+        ASSERT_EQ(counts.size(), 2u) << "line " << line << "\n" << result.trace();
+        EXPECT_EQ(counts[0], counts[1]) << "line " << line;
+    }
+}
+
 }  // namespace
