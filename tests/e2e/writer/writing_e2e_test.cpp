@@ -182,4 +182,31 @@ TEST(OrganizingPages, F9OnTheThirdPageBringsBackTheSecondAsItFirstWas) {
     }
 }
 
+TEST(OrganizingPages, F9AcrossAHeadingGivesThePageItsFirstMarkColourAndHelp) {
+    WriterLesson lesson;
+    lesson.use_fixture("organizing");
+    // The headings' colours run 4, 5, 6 and 4 again for the fourth,
+    // "Checking", which lies between the first and the second page.
+    auto result = lesson.run(
+        "Space Space Enter \"dolphins\" Enter \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter"
+        " \"e\" Enter F10 \"Topic.\" Enter"
+        " Enter \"B1.\" Enter Enter \"B2.\" Enter Enter \"B3.\" Enter F10"
+        " \"B4.\" Enter \"End.\" Enter"
+        " Enter Enter Enter Enter Space Esc snap:p1 F10 snap:p2 F1 snap:p2_help Space"
+        " F9 snap:p1_again F10 snap:p2_again F1 snap:p2_help_again");
+    const std::string page_one =
+        "bg=6 fg=15\n  \"Page one instruction.\"\n  \"\"\n  \"Press F10 to go on.\"\n";
+    for (const char* name : {"p1", "p1_again"}) {
+        EXPECT_TRUE(has(result.snap(name), "marked \"Organizing\" colour 6\n")) << name << "\n" << result.snap(name);
+        EXPECT_TRUE(has(result.snap(name), page_one)) << name << "\n" << result.snap(name);
+    }
+    for (const char* name : {"p2", "p2_again"}) {
+        EXPECT_TRUE(has(result.snap(name), "marked \"Checking\" colour 4\n")) << name << "\n" << result.snap(name);
+        EXPECT_TRUE(has(result.snap(name), "bg=4 fg=15\n  \"Page two instruction.\"\n")) << name << "\n" << result.snap(name);
+    }
+    for (const char* name : {"p2_help", "p2_help_again"})
+        EXPECT_TRUE(has(result.snap(name), "\"Checking help from the theme: look at every end mark.\"\n"))
+            << name << "\n" << result.snap(name);
+}
+
 }  // namespace
