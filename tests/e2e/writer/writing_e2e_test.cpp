@@ -209,4 +209,20 @@ TEST(OrganizingPages, F9AcrossAHeadingGivesThePageItsFirstMarkColourAndHelp) {
             << name << "\n" << result.snap(name);
 }
 
+TEST(WritingLoop, AUsedIdeaCanBeChosenAgainAndStaysShaded) {
+    WriterLesson lesson;
+    auto result = lesson.run(to_the_loop +
+                             " snap:fresh Enter \"B one.\" Enter Up snap:used Enter snap:again"
+                             " \"B two.\" Enter Up snap:after");
+    // The marker over a used idea has white letters, over a fresh one black.
+    EXPECT_TRUE(has(result.snap("fresh"), "bg=7 fg=0\n  \"a\"\n")) << result.snap("fresh");
+    const std::string again = result.snap("again");
+    EXPECT_TRUE(has(again, "  \"a\"\n  frame raised\n  picture pointer.def\n")) << again;
+    EXPECT_TRUE(has(again, "\"Write a sentence that describes how your animal\"")) << again;
+    for (const char* name : {"used", "after"}) {
+        EXPECT_TRUE(has(result.snap(name), "  row 0 \"a\" used\n  row 1 \"b\"\n")) << name << "\n" << result.snap(name);
+        EXPECT_TRUE(has(result.snap(name), "bg=7 fg=15\n  \"a\"\n")) << name << "\n" << result.snap(name);
+    }
+}
+
 }  // namespace
