@@ -225,4 +225,15 @@ TEST(WritingLoop, AUsedIdeaCanBeChosenAgainAndStaysShaded) {
     }
 }
 
+TEST(WritingLoop, F1InTheTopicSentencesBoxShowsTheThemesSampleTopicSentence) {
+    WriterLesson lesson;
+    // The three theme messages and the completion lead to the topic box.
+    auto result = lesson.run(keys_to(WalkPoint::ideas) + " Space Space Space Enter snap:box F1 snap:help");
+    const std::string box = result.snap("box");
+    EXPECT_TRUE(has(box, "\"Now write your own topic sentence about dolphins. Tell your\"")) << box;
+    EXPECT_TRUE(has(box, "bg=0 fg=15\n  \"\"\n  cursor 0\n")) << box;
+    EXPECT_TRUE(has(result.snap("help"), "bg=0 fg=12\n  \"Sample topic sentence:\"\n  \"\"\n  \"My favorite animal"))
+        << result.snap("help");
+}
+
 }  // namespace
