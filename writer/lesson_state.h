@@ -18,7 +18,7 @@
 #include "lib/window/window.h"
 #include "platform/bios/bios.h"
 #include "writer/progress/student.h"
-#include "writer/progress/work_file.h"
+#include "lib/student/work_file.h"
 
 namespace zesta {
 

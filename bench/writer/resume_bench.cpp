@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench/support/headless_run.h"
-#include "writer/progress/student_record.h"
-#include "writer/progress/work_file.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/student/student_record.h"
+#include "lib/student/work_file.h"
+#include "lib/student/work_file_name.h"
 
 namespace {
 

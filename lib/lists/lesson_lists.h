@@ -17,6 +17,10 @@ constexpr int notepad_entry_size = 247;
 constexpr int list_slots = 22;
 constexpr int list_last_index = 20;
 
+// Entries 0 to 19 of the pre-writing list hold the student's ideas; the list
+// is full at 20.
+constexpr int prewriting_capacity = 20;
+
 struct LessonLists {
     std::array<std::array<char, prewriting_entry_size>, list_slots> prewriting{};
     std::array<uint8_t, list_slots> prewriting_used{};  // 1 once a sentence is written about it
@@ -47,6 +51,14 @@ void list_entry_set(std::array<char, N>& entry, std::string_view text) {
     std::size_t length = text.size() < N - 2 ? text.size() : N - 2;
     for (std::size_t i = 0; i < length; ++i) entry[i] = text[i];
     entry[length + 1] = '\n';
+}
+
+// The pre-writing entries from 0 up to the first empty one.
+inline int prewriting_filled_count(const LessonLists& lists) {
+    int count = 0;
+    while (count < prewriting_capacity && lists.prewriting[static_cast<std::size_t>(count)][0] != '\0')
+        ++count;
+    return count;
 }
 
 }  // namespace zesta

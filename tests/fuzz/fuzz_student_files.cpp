@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "platform/dos/dos.h"
-#include "writer/draft/draft.h"
-#include "writer/progress/student_record.h"
-#include "writer/progress/work_file.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/draft/draft.h"
+#include "lib/student/student_record.h"
+#include "lib/student/work_file.h"
+#include "lib/student/work_file_name.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "writer/progress/student_record.h"
+#include "lib/student/student_record.h"
 
 namespace zesta {
 namespace {

@@ -9,8 +9,8 @@
 #include "lib/record/record_file.h"
 #include "platform/dos/dos.h"
 #include "tools/classview/work_adapter.h"
-#include "writer/progress/student_record.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/student/student_record.h"
+#include "lib/student/work_file_name.h"
 
 namespace zesta {
 namespace {

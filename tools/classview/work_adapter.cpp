@@ -1,7 +1,6 @@
 #include "tools/classview/work_adapter.h"
 
-#include "writer/draft/draft.h"
-#include "writer/sections/prewriting_list_step.h"
+#include "lib/draft/draft.h"
 
 namespace zesta {
 

@@ -3,7 +3,7 @@
 // shows: the list's counts and the work view's texts.
 #include "tools/classview/class_row.h"
 #include "tools/classview/work_view.h"
-#include "writer/progress/work_file.h"
+#include "lib/student/work_file.h"
 
 namespace zesta {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The student's progress: the sign-in, the Save & Exit question, resuming
 // saved work and the marking of the student's index record. The files
-// themselves are student_record.h, work_file.h and work_file_name.h; the
+// themselves are lib/student (the record, the work file, the name rule); the
 // index's rules are student_index.h.
 #include "writer/lesson_state.h"
 

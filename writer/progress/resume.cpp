@@ -9,7 +9,7 @@
 #include "lib/window/window_draw.h"
 #include "platform/dos/dos.h"
 #include "writer/progress/progress.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 #include "writer/sections/topic.h"
 
 namespace zesta {

@@ -14,7 +14,7 @@
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
 #include "writer/progress/student_index.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 #include "writer/sections/section_windows.h"
 
 namespace zesta {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "writer/progress/student_record.h"
+#include "lib/student/student_record.h"
 
 namespace zesta {
 

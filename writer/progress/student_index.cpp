@@ -5,7 +5,7 @@
 
 #include "lib/record/record_file.h"
 #include "platform/dos/dos.h"
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 
 namespace zesta {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "lib/hooks.h"
 #include "lib/window/window_draw.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 #include "writer/draft/notepad_moves.h"
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"

@@ -12,7 +12,7 @@
 #include "lib/lists/lists.h"
 #include "lib/screen/screen.h"
 #include "lib/window/window_draw.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"
 #include "writer/sections/organizing.h"

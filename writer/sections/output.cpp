@@ -14,7 +14,7 @@
 #include "lib/lists/lists.h"
 #include "lib/window/window_draw.h"
 #include "platform/dos/dos.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
 #include "writer/sections/boxes.h"

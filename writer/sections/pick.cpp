@@ -10,7 +10,7 @@
 #include "lib/lists/lists.h"
 #include "lib/window/window_draw.h"
 #include "platform/bios/bios.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 #include "writer/draft/notepad_moves.h"
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"

@@ -58,10 +58,4 @@ ListStepResult prewriting_list_step(const LessonLists& lists, int entry, pc::Key
     return result;
 }
 
-int prewriting_filled_count(const LessonLists& lists) {
-    int count = 0;
-    while (count < prewriting_capacity && !entry_empty(lists, count)) ++count;
-    return count;
-}
-
 }  // namespace zesta

@@ -8,8 +8,6 @@
 
 namespace zesta {
 
-// Entries 0 to 19 hold the student's ideas; the list is full at 20.
-constexpr int prewriting_capacity = 20;
 // "pre" asks at most this many theme prompts: the list has room for no more.
 constexpr int prewriting_most_prompts = prewriting_capacity;
 
@@ -37,8 +35,5 @@ struct ListStepResult {
 // has not been written about, Up/PgUp and Down/PgDn walk the list without
 // leaving a gap in it, F10 ends it; other keys do nothing.
 ListStepResult prewriting_list_step(const LessonLists& lists, int entry, pc::KeyCode key);
-
-// Entries from 0 up to the first empty one.
-int prewriting_filled_count(const LessonLists& lists);
 
 }  // namespace zesta

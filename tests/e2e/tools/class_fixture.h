@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "writer/progress/student_record.h"
-#include "writer/progress/work_file.h"
+#include "lib/student/student_record.h"
+#include "lib/student/work_file.h"
 
 namespace e2e {
 

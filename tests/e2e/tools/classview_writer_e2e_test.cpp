@@ -10,8 +10,8 @@
 
 #include "tests/e2e/tools/text_screen.h"
 #include "tests/e2e/writer/progress_run.h"
-#include "writer/draft/draft.h"
-#include "writer/progress/work_file.h"
+#include "lib/draft/draft.h"
+#include "lib/student/work_file.h"
 
 namespace {
 

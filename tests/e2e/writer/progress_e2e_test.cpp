@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/writer/progress_run.h"
-#include "writer/progress/work_file.h"
+#include "lib/student/work_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 
 namespace fs = std::filesystem;
 

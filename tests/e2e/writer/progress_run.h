@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/e2e/writer/writer_run.h"
-#include "writer/progress/student_record.h"
+#include "lib/student/student_record.h"
 
 namespace e2e {
 

@@ -1,7 +1,7 @@
 // The Paragraph Draft's operations over the notepad's places, each at the
 // first, a middle and the last place and with nothing highlighted, and a
 // long random run against a plain list of entries as the model.
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/unit/writer/sections/writing_fixture.h"
 
 #include "lib/window/window_dump.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 #include "writer/engine.h"
 
 namespace zesta {

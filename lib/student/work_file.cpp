@@ -1,8 +1,8 @@
-#include "writer/progress/work_file.h"
+#include "lib/student/work_file.h"
 
 #include <cstring>
 
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 
 namespace zesta {
 namespace {

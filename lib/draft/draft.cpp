@@ -1,4 +1,4 @@
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // The work file's bytes in the order of its layout, and which files a
 // resume may take: one row for each rule.
-#include "writer/progress/work_file.h"
+#include "lib/student/work_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The index record's bytes, the work-file name rule, the class comparison
 // and the cut-off date.
-#include "writer/progress/student_record.h"
+#include "lib/student/student_record.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 
 namespace zesta {
 namespace {

@@ -1,4 +1,4 @@
-#include "writer/progress/work_file_name.h"
+#include "lib/student/work_file_name.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "writer/progress/student_record.h"
+#include "lib/student/student_record.h"
 
 #include <cstring>
 
