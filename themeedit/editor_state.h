@@ -18,13 +18,15 @@
 #include <vector>
 
 #include "lib/editbox/editbox.h"
+#include "lib/lesson/theme_fixed_lines.h"
 #include "lib/text/text_file.h"
 #include "lib/window/window.h"
 #include "platform/bios/bios.h"
-#include "themeedit/editor_lines.h"
 
 namespace zqte {
 
+// The lines the editor writes into every theme itself.
+using namespace zesta::theme_lines;
 using zesta::TextFile;
 using zesta::WindowHandle;
 

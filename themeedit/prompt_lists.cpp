@@ -146,8 +146,6 @@ void prewriting_prompt_list(EditorState& state) {
 }
 
 void writing_prompt_list(EditorState& state) {
-    step(state.lesson_script, 1);
-    if (!line_is(&state.lesson_script, zesta::theme_prompt_line)) return;
     write_line(state, zesta::body_start_line);
     step(sample_cursor(state), 1);
     step(old_cursor(state), 1);

@@ -1,7 +1,7 @@
 // The sentence sections: the topic and concluding sentence samples
 // ("theme"), the lines that show them again as help ("?//theme") and the
 // sentence beginnings that the student completes ("complete"). Their fixed
-// lines are in editor_lines.h.
+// lines are in lib/lesson/theme_fixed_lines.h.
 #include <string>
 
 #include "themeedit/cursors.h"

@@ -1,25 +1,17 @@
-// The walk of the lesson script and its two question sections. The script
-// is read with writer's grammar (lib/lesson/lesson_lines.h), from its second
-// line: the first is never examined.
+// The editor's walk of the lesson script and its two question sections. The
+// script is walked as writer reads it (lib/lesson/lesson_walk.h), from its
+// second line: the first is never examined.
 #include "themeedit/walk.h"
 
 #include <vector>
 
-#include "lib/lesson/lesson_lines.h"
+#include "lib/lesson/lesson_walk.h"
 #include "themeedit/cursors.h"
 
 namespace zqte {
 namespace {
 
 using zesta::Keyword;
-
-void sections_set_up(EditorState& state) {
-    TextFile& script = state.lesson_script;
-    std::vector<std::string> names;
-    for (step(script, 1); !line_at(script).empty(); step(script, 1))
-        names.emplace_back(line_at(script));
-    state.teacher->sections_shown(state, names);
-}
 
 // The text's help below it, from the old theme; the sample's beside it.
 void help_below(EditorState& state) {
@@ -35,7 +27,6 @@ void help_below(EditorState& state) {
 
 // The theme's topic (its first line, the chooser's entry) and its help.
 void choose_from(EditorState& state) {
-    step(state.lesson_script, 1);  // writer's chooser prompt; its help line is passed over
     buffer_set(state.edit_buffer, line_at(old_cursor(state)));
     state.teacher->text_prompt(state, pc::key_home, ask_beside(line_at(sample_cursor(state))));
     write_accepted(state);
@@ -70,25 +61,37 @@ void heading(EditorState& state, std::string_view text) {
     state.teacher->heading_reached(state, text);
 }
 
-void command(EditorState& state, const zesta::CommandLine& command) {
-    switch (command.keyword) {
-        case Keyword::title: step_to_empty_line(&state.lesson_script); break;
-        case Keyword::sections: sections_set_up(state); break;
-        case Keyword::sample_paragraph:
-        case Keyword::pre_box_title: step(state.lesson_script, 1); break;
-        case Keyword::pick_inst: step(state.lesson_script, 2); break;
-        case Keyword::choose_from: choose_from(state); break;
-        case Keyword::response_after_choice: response_after_choice(state); break;
-        case Keyword::pre: prewriting_prompt_list(state); break;
-        case Keyword::select_write:
-        case Keyword::write: writing_prompt_list(state); break;
-        case Keyword::theme: theme_sentences(state); break;
-        case Keyword::complete: sentence_beginning(state); break;
-        case Keyword::end: finish_theme_output(state); break;
-        case Keyword::heading: heading(state, command.text); break;
-        default: break;  // the sections that take nothing from the theme
+// The editor's side of the walk: each section that reads the theme asks
+// the teacher for its texts and writes them.
+class EditorWalk : public zesta::LessonWalk {
+  public:
+    explicit EditorWalk(EditorState& state) : LessonWalk(state.lesson_script, zesta::WalkReader::editor), state_(state) {}
+
+  private:
+    void block_read(Keyword keyword, const std::vector<std::string>& lines, bool) override {
+        if (keyword == Keyword::sections) state_.teacher->sections_shown(state_, lines);
     }
-}
+    void choose_from(const zesta::CommandLine&) override { zqte::choose_from(state_); }
+    void response_after_choice() override { zqte::response_after_choice(state_); }
+    void prewriting(const zesta::CommandLine&) override { prewriting_prompt_list(state_); }
+    void writing(Keyword, zesta::WritingPrompt prompt) override {
+        if (prompt == zesta::WritingPrompt::theme) writing_prompt_list(state_);
+    }
+    void theme_message() override { theme_sentences(state_); }
+    void sentence_beginning() override { zqte::sentence_beginning(state_); }
+    void sample_sentence(const char*) override { sample_sentence_line(state_); }
+    bool other_section(const zesta::CommandLine& command, const char*) override {
+        if (command.keyword == Keyword::heading) heading(state_, command.text);
+        return true;
+    }
+    // The walk goes on after "end": a second one finds nothing to finish.
+    bool end_reached(const char*) override {
+        finish_theme_output(state_);
+        return true;
+    }
+
+    EditorState& state_;
+};
 
 }  // namespace
 
@@ -113,15 +116,6 @@ void write_accepted(EditorState& state) {
     state.accepted_text = state.edit_buffer;
 }
 
-void run_section_script(EditorState& state) {
-    TextFile& script = state.lesson_script;
-    for (const char* line = script.line; line != nullptr; line = zesta::text_file_next_line(script)) {
-        if (zesta::line_kind(line) == zesta::LineKind::command) {
-            command(state, zesta::command_line_read(line));
-        } else if (line == zesta::theme_help_line) {
-            sample_sentence_line(state);
-        }
-    }
-}
+void run_section_script(EditorState& state) { EditorWalk(state).run(); }
 
 }  // namespace zqte

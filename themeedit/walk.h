@@ -19,7 +19,7 @@ int next_section_colour(int colour);
 
 // The sections of the walk.
 void prewriting_prompt_list(EditorState& state);  // "pre"
-void writing_prompt_list(EditorState& state);     // "select write", "write"
+void writing_prompt_list(EditorState& state);     // "select write", "write" with "//theme"
 void theme_sentences(EditorState& state);         // "theme"
 void sample_sentence_line(EditorState& state);    // "?//theme"
 void sentence_beginning(EditorState& state);      // "complete"

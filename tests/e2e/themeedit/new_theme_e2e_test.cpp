@@ -9,7 +9,7 @@
 #include "lib/text/text_file.h"
 #include "tests/e2e/themeedit/editor_run.h"
 #include "tests/unit/lessons/lesson_walk.h"
-#include "themeedit/editor_lines.h"
+#include "lib/lesson/theme_fixed_lines.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(NewTheme, FromScratchThroughTheDemoLesson) {
         << result.snap("prompt1");
     EXPECT_NE(result.snap("prompt2").find("title \"Pre-writing prompt #2\"\n  \"What do you hear?\""),
               std::string::npos);
-    const std::string introduction = std::string(zqte::topic_intro);
+    const std::string introduction = std::string(zesta::theme_lines::topic_intro);
     EXPECT_NE(result.snap("introduction")
                   .find("  \"" + introduction + "\"\n  cursor " +
                         std::to_string(introduction.size()) + "\n"),
@@ -179,7 +179,7 @@ TEST(OddScripts, SentenceSectionsOutOfTheUsualOrder) {
                                        .keys("\"n\"")
                                        .text());
     EXPECT_EQ(result.status(), 0) << result.run.err;
-    using namespace zqte;
+    using namespace zesta::theme_lines;
     EXPECT_EQ(lesson.read("odd.thm"),
               joined({std::string(topic_sample), std::string(topic_message),
                       std::string(topic_message_help),
@@ -264,7 +264,7 @@ TEST(ShortFiles, WalkToTheEndWithEmptyFields) {
         for (const char* snap : {"help", "introduction"})
             EXPECT_NE(result.snap(snap).find("  \"\"\n  cursor 0\n"), std::string::npos)
                 << c.what << " " << snap << "\n" << result.snap(snap);
-        using namespace zqte;
+        using namespace zesta::theme_lines;
         EXPECT_EQ(lesson.read("food.thm"),
                   joined({"My Favorite Food", "?Help", "Question?", "?Its help", "How does it look?",
                           "?x", "", std::string(topic_message), std::string(topic_message_help),

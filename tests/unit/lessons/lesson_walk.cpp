@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "lib/lesson/lesson_lines.h"
+#include "lib/lesson/lesson_walk.h"
 #include "lib/lesson/theme_reading.h"
-#include "themeedit/editor_lines.h"
+#include "lib/lesson/theme_fixed_lines.h"
 
 namespace lessons {
 namespace {
 
 // The fixed lines and the prompt limit are the theme editor's own.
-using namespace zqte;
+using namespace zesta::theme_lines;
 
 using zesta::CommandLine;
 using zesta::Keyword;
@@ -20,45 +21,26 @@ using zesta::TextFile;
 
 constexpr int min_prompts = 3;
 
-class Walker {
+class Walker : public zesta::LessonWalk {
   public:
     Walker(const std::string& script_name, TextFile& script, const std::string& theme_name,
            TextFile& theme, std::vector<zesta::Diagnostic>& problems)
-        : script_name_(script_name),
+        : LessonWalk(script),
+          script_name_(script_name),
           script_(script),
           theme_name_(theme_name),
           theme_(theme),
           problems_(problems) {}
 
-    WalkSummary run() {
+    WalkSummary walk() {
         theme_last_ = theme_.line;
-        for (const char* line = script_.line; line != nullptr;
-             line = zesta::script_next_line(script_)) {
-            if (!step(line)) break;
-        }
+        run();
         check_theme_used_up();
         return summary_;
     }
 
   private:
-    // One line of the lesson loop; false after "end".
-    bool step(const char* line) {
-        switch (zesta::line_kind(line)) {
-            case zesta::LineKind::command:
-                return command(zesta::command_line_read(line), line);
-            case zesta::LineKind::help:
-                if (line == zesta::theme_help_line) sample_sentence(line);
-                return true;
-            case zesta::LineKind::text:
-                text_line(line);
-                return true;
-            case zesta::LineKind::ignored:
-                return true;
-        }
-        return true;
-    }
-
-    void text_line(const char* line) {
+    void message(const char* line) override {
         if (*line == '\0') return;
         if (awaiting_closer_) {
             script_problem(line,
@@ -71,43 +53,53 @@ class Walker {
         }
     }
 
-    bool command(const CommandLine& command, const char* line) {
+    void section_starts(const CommandLine& command, const char* line) override {
         section_ = command.keyword == Keyword::heading
                        ? std::string(command.text)
                        : std::string(zesta::keyword_text(command.keyword));
         section_line_ = zesta::text_file_line_number(script_, line);
+        section_text_ = line;
         if (awaiting_closer_) check_closer(command.keyword, line);
+    }
+
+    void script_taken(const char* line, zesta::ScriptTake kind, std::string_view what) override {
+        if (kind == zesta::ScriptTake::help) {
+            if (line == nullptr || *line != '?')
+                script_problem(line, "no help line for " + std::string(what));
+        } else if (line == nullptr || *line == '\0' ||
+                   zesta::line_kind(line) != zesta::LineKind::text) {
+            script_problem(line, "no text line for " + std::string(what));
+        }
+    }
+
+    void block_read(Keyword keyword, const std::vector<std::string>& lines, bool ended) override {
+        if (keyword == Keyword::sections) summary_.sections = lines;
+        if (!ended) script_problem(nullptr, "no empty line ends the block");
+    }
+
+    void response_after_choice() override {
+        theme_text("the topic question");
+        theme_help("the help of the answer box");
+        summary_.instruction_lines += 4;
+    }
+
+    void writing(Keyword keyword, zesta::WritingPrompt prompt) override {
+        if (keyword == Keyword::select_write) select_write_in_loop_ = true;
+        if (prompt == zesta::WritingPrompt::none) {
+            script_problem(nullptr, "the script ends where the prompt should follow");
+            return;
+        }
+        if (prompt == zesta::WritingPrompt::script) return;
+        if (!body_read_) body_block();
+        summary_.instruction_lines += 3;
+    }
+
+    void theme_message() override { theme_section(); }
+    void sentence_beginning() override { complete(); }
+    void sample_sentence(const char* line) override { sample_sentence_line(line); }
+
+    bool other_section(const CommandLine& command, const char* line) override {
         switch (command.keyword) {
-            case Keyword::title:
-                skip_block(nullptr);
-                break;
-            case Keyword::sections:
-                skip_block(&summary_.sections);
-                break;
-            case Keyword::sample_paragraph:
-                script_text("the sample paragraph");
-                break;
-            case Keyword::choose_from:
-                choose_from(command);
-                break;
-            case Keyword::response_after_choice:
-                theme_text("the topic question");
-                theme_help("the help of the answer box");
-                summary_.instruction_lines += 4;
-                break;
-            case Keyword::pre_box_title:
-                script_text("the pre-writing box title");
-                break;
-            case Keyword::pre:
-                prewriting(command);
-                break;
-            case Keyword::select_write:
-                select_write_in_loop_ = true;
-                write();
-                break;
-            case Keyword::write:
-                write();
-                break;
             case Keyword::loop:
                 loop_seen_ = true;
                 select_write_in_loop_ = false;
@@ -120,26 +112,16 @@ class Walker {
                                    "the loop holds no \"select write\": writer passes over"
                                    " \"goto loop\" and the loop runs once");
                 break;
-            case Keyword::theme:
-                theme_section();
-                break;
-            case Keyword::complete:
-                complete();
-                break;
-            case Keyword::pick_inst:
-                script_text("the pick instruction");
-                script_help("the help of the idea selection");
-                break;
             case Keyword::heading:
                 heading(command, line);
                 break;
-            case Keyword::end:
-                return false;
             default:
                 break;
         }
         return true;
     }
+
+    bool end_reached(const char*) override { return false; }
 
     // The messages that "pre" keeps from waiting must be closed by the
     // section that follows them, which takes them as its prompt.
@@ -161,30 +143,16 @@ class Walker {
         }
     }
 
-    void skip_block(std::vector<std::string>* names) {
-        for (;;) {
-            const char* line = zesta::script_next_line(script_);
-            if (line == nullptr) {
-                script_problem(nullptr, "no empty line ends the block");
-                return;
-            }
-            if (*line == '\0') return;
-            if (names != nullptr) names->emplace_back(line);
-        }
-    }
-
-    void choose_from(const CommandLine& command) {
-        if (command.number < 1) script_problem(script_.line, "no number of entries to show");
-        script_text("the chooser's prompt");
-        script_help("the chooser's help");
+    void choose_from(const CommandLine& command) override {
+        if (command.number < 1) script_problem(section_text_, "no number of entries to show");
         if (theme_.line == nullptr || *theme_.line == '\0') theme_problem("an empty topic title");
         theme_help("the help of the topic in the chooser");
         summary_.instruction_lines += 4;
     }
 
-    void prewriting(const CommandLine& command) {
+    void prewriting(const CommandLine& command) override {
         summary_.required_entries = command.number;
-        if (command.number < 1) script_problem(script_.line, "no number of required entries");
+        if (command.number < 1) script_problem(section_text_, "no number of required entries");
         for (;;) {
             const char* prompt =
                 theme_text("a pre-writing prompt or the empty line after them", true);
@@ -199,24 +167,8 @@ class Walker {
             theme_problem("only " + std::to_string(summary_.prompts) +
                           " pre-writing prompts: a theme gives 3 to 10");
         }
-        script_text("the prompt for further ideas");
-        script_help("the help of the free list");
         no_wait_ = command.number;
         summary_.instruction_lines += 4;
-    }
-
-    void write() {
-        const char* next = zesta::script_next_line(script_);
-        if (next == nullptr) {
-            script_problem(nullptr, "the script ends where the prompt should follow");
-            return;
-        }
-        if (next != zesta::theme_prompt_line) {
-            script_help("the help of the writing prompt");
-            return;
-        }
-        if (!body_read_) body_block();
-        summary_.instruction_lines += 3;
     }
 
     // The first writing step reads the body block from its start; the last
@@ -325,7 +277,7 @@ class Walker {
         summary_.instruction_lines += 2;
     }
 
-    void sample_sentence(const char* line) {
+    void sample_sentence_line(const char* line) {
         section_ = zesta::theme_help_line;
         section_line_ = zesta::text_file_line_number(script_, line);
         ++sample_count_;
@@ -376,18 +328,6 @@ class Walker {
         return line;
     }
 
-    void script_text(const std::string& what) {
-        const char* line = zesta::script_next_line(script_);
-        if (line == nullptr || *line == '\0' || zesta::line_kind(line) != zesta::LineKind::text) {
-            script_problem(line, "no text line for " + what);
-        }
-    }
-
-    void script_help(const std::string& what) {
-        const char* line = zesta::script_next_line(script_);
-        if (line == nullptr || *line != '?') script_problem(line, "no help line for " + what);
-    }
-
     void expect_line(const char* line, std::string_view wanted, const std::string& what) {
         if (std::string_view(line) != wanted) {
             theme_problem(what + " differs from \"" + std::string(wanted) + "\"");
@@ -417,6 +357,7 @@ class Walker {
     WalkSummary summary_;
 
     std::string section_ = "start";
+    const char* section_text_ = nullptr;
     int section_line_ = 1;
     char* theme_last_ = nullptr;
     int no_wait_ = 0;
@@ -436,7 +377,7 @@ class Walker {
 WalkSummary lesson_walk(const std::string& script_name, zesta::TextFile& script,
                         const std::string& theme_name, zesta::TextFile& theme,
                         std::vector<zesta::Diagnostic>& problems) {
-    return Walker(script_name, script, theme_name, theme, problems).run();
+    return Walker(script_name, script, theme_name, theme, problems).walk();
 }
 
 }  // namespace lessons

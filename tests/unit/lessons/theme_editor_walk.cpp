@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "lib/lesson/lesson_lines.h"
-#include "themeedit/editor_lines.h"
+#include "lib/lesson/theme_fixed_lines.h"
 
 namespace lessons {
 namespace {
 
 // The fixed lines and the prompt limit are the theme editor's own.
-using namespace zqte;
+using namespace zesta::theme_lines;
 
 using zesta::Keyword;
 using zesta::TextFile;

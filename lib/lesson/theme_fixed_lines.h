@@ -5,7 +5,7 @@
 // same, or reworking them with the editor changes them.
 #include <string_view>
 
-namespace zqte {
+namespace zesta::theme_lines {
 
 // The most pre-writing prompts the theme editor takes for a theme.
 constexpr int editor_max_prompts = 10;
@@ -37,4 +37,4 @@ constexpr std::string_view later_complete_help =
 constexpr std::string_view topic_sample = "Sample topic sentence:\\\\";
 constexpr std::string_view conclusion_sample = "Sample concluding sentence:\\\\";
 
-}  // namespace zqte
+}  // namespace zesta::theme_lines
