@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "lib/text/unpack.h"
+#include "platform/charset/cp437.h"
 
 namespace zesta {
 namespace {
@@ -90,11 +93,27 @@ size_t byte_order_mark_length(const uint8_t* data, size_t size) {
                : 0;
 }
 
+// A modern editor saves a teacher's accented letters as UTF-8, while every
+// text of the programs is in code page 437: a plain file that begins with
+// the byte-order mark, or that is valid UTF-8 and holds a multi-byte
+// sequence, is read as UTF-8 and converted (a character the PC set lacks
+// becomes "?"). Any other file is taken as code page 437 bytes, as written.
+bool plain_text_is_utf8(std::string_view bytes, bool byte_order_mark) {
+    return byte_order_mark || (pc::has_upper_half(bytes) && pc::utf8_valid(bytes));
+}
+
 TextLoadStatus copy_plain(TextFile& file, const uint8_t* data, size_t size) {
     const size_t skipped = byte_order_mark_length(data, size);
     data += skipped;
     size -= skipped;
     if (size > text_file_max_length) return TextLoadStatus::damaged;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string converted;
+    if (plain_text_is_utf8(bytes, skipped != 0)) {
+        converted = pc::utf8_to_cp437(bytes);
+        data = reinterpret_cast<const uint8_t*>(converted.data());
+        size = converted.size();
+    }
     if (!allocate_text(file, static_cast<uint32_t>(size))) return TextLoadStatus::out_of_memory;
     if (size != 0) std::memcpy(file.text, data, size);
     return TextLoadStatus::ok;

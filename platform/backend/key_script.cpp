@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/backend/pc_keys.h"
+#include "platform/charset/cp437.h"
 
 namespace pc {
 
@@ -149,9 +150,26 @@ class Parser {
         std::string characters;
         if (!scanner_.quoted(characters)) return false;
         std::vector<uint16_t> words;
-        for (const char c : characters)
-            if (c != '\0') words.push_back(bios_word_for_character(static_cast<unsigned char>(c)));
+        if (!typed_characters(characters, words)) return false;
         add_keys(items, words, busy);
+        return true;
+    }
+
+    // A script's text is UTF-8 and types each character as the window's
+    // text input does: as its PC character ("é" is 0x82, with no scan code
+    // for a character that no key of the US keyboard has).
+    bool typed_characters(std::string_view characters, std::vector<uint16_t>& words) {
+        for (size_t at = 0; at < characters.size();) {
+            char32_t code_point = 0;
+            const size_t length = utf8_decode(characters, at, code_point);
+            if (length == 0) return scanner_.fail("a text that is not UTF-8");
+            const int byte = unicode_to_cp437(code_point);
+            if (byte < 0)
+                return scanner_.fail("\"" + std::string(characters.substr(at, length)) +
+                                     "\" has no PC character");
+            at += length;
+            if (byte != 0) words.push_back(bios_word_for_character(static_cast<unsigned char>(byte)));
+        }
         return true;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Key scripts: the text form that tests and automation type keys with.
 // Tokens are separated by white space and `#` starts a comment:
-//   "text"       each character one key (\" and \\ escape)
+//   "text"       each character one key (UTF-8, as its PC character; \" and \\ escape)
 //   Enter, F10, S-F10, C-Left, ...   a named key (see pc_keys.cpp)
 //   key:N        the raw BIOS word N (decimal or 0x hex)
 //   [ ... ]      the keys inside typed ahead together

@@ -1,7 +1,8 @@
 // The printer devices "PRN" and "LPT1".."LPT3": a pipe to the system print
 // spooler (lp, else lpr, found on PATH). Every byte written to the device
-// goes down the pipe; closing the device waits for the spooler, and a
-// spooler that could not queue the job makes the close fail. Each job has a
+// goes down the pipe, the PC characters as UTF-8 (dos_write); closing the
+// device waits for the spooler, and a spooler that could not queue the job
+// makes the close fail. Each job has a
 // title, so that the jobs on a shared school printer can be told apart; what
 // the spooler says on its error output goes to the trace, so that a failed
 // print can be explained.
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/charset/cp437.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
@@ -172,7 +174,8 @@ namespace pc {
 
 int dos_open_printer(const std::string& path, const std::string& job_title) {
     if (!dos_is_device(path)) return dos_detail::fail(dos_access_denied);
-    return dos_detail::device_open_handle(true, job_title);
+    // The title carries the student's name: in UTF-8, as the spooler shows it.
+    return dos_detail::device_open_handle(true, cp437_to_utf8(job_title));
 }
 
 }  // namespace pc

@@ -14,7 +14,9 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 
+#include "platform/charset/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
 
@@ -118,6 +120,41 @@ void ignore_size_limit_signal() {
     (void)size_limit_signal_ignored;
 }
 
+// Writes count bytes, going on after interruptions; the bytes that got
+// through, with error set when not all did.
+uint32_t write_bytes(int fd, const char* bytes, uint32_t count, int& error) {
+    uint32_t total = 0;
+    while (total < count) {
+        ssize_t put = write(fd, bytes + total, count - total);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) {
+            error = (errno == EIO || errno == EPIPE) ? dos_write_fault
+                                                     : dos_detail::error_from_errno(errno, "");
+            break;
+        }
+        total += static_cast<uint32_t>(put);
+    }
+    return total;
+}
+
+// The print spooler's text filter reads UTF-8, so the PC characters go down
+// its pipe as their Unicode forms (control bytes such as CR, LF and the form
+// feed stay as they are). The count is of the PC bytes whose whole form got
+// through.
+uint32_t write_to_spooler(int fd, const char* bytes, uint32_t count, int& error) {
+    const std::string converted = cp437_to_utf8(std::string_view(bytes, count));
+    const uint32_t put =
+        write_bytes(fd, converted.data(), static_cast<uint32_t>(converted.size()), error);
+    if (put == converted.size()) return count;
+    uint32_t whole = 0;
+    for (size_t length = 0; whole < count; ++whole) {
+        const char32_t character = cp437_to_unicode(static_cast<unsigned char>(bytes[whole]));
+        length += character < 0x80 ? 1 : character < 0x800 ? 2 : 3;
+        if (length > put) break;
+    }
+    return whole;
+}
+
 }  // namespace
 
 int dos_write(int handle, const void* buffer, uint32_t count) {
@@ -129,18 +166,10 @@ int dos_write(int handle, const void* buffer, uint32_t count) {
     if (entry.kind == dos_detail::HandleKind::file && dos_detail::io_fault_injected()) return -1;
     if (entry.counts_for_fail && injected_failure(count)) return dos_detail::fail(dos_write_fault);
     const auto* bytes = static_cast<const char*>(buffer);
-    uint32_t total = 0;
     int error = dos_ok;
-    while (total < count) {
-        ssize_t put = write(entry.fd, bytes + total, count - total);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) {
-            error = (errno == EIO || errno == EPIPE) ? dos_write_fault
-                                                     : dos_detail::error_from_errno(errno, "");
-            break;
-        }
-        total += static_cast<uint32_t>(put);
-    }
+    const uint32_t total = entry.kind == dos_detail::HandleKind::device
+                               ? write_to_spooler(entry.fd, bytes, count, error)
+                               : write_bytes(entry.fd, bytes, count, error);
     if (entry.counts_for_fail) {
         std::lock_guard<std::mutex> lock(fail_mutex);
         fail_setting.written += total;

@@ -2,8 +2,16 @@
 // through ncurses and turns the terminal's keys into BIOS words. Used by the
 // text tools when they are started from a terminal. Every wait blocks in
 // ncurses' own timed read (poll on stdin), so an idle tool uses no CPU.
+// The PC characters are written as their Unicode forms on a UTF-8 terminal
+// (box drawing as box drawing, "é" as "é"), as ASCII stand-ins on any other;
+// typed UTF-8 comes in as PC characters.
+#define NCURSES_WIDECHAR 1
+#include <langinfo.h>
 #include <ncurses.h>
 #include <unistd.h>
+
+#include <clocale>
+#include <cstring>
 
 #include <cerrno>
 #include <chrono>
@@ -17,6 +25,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/terminal/terminal_keys.h"
 #include "platform/bios/bios.h"
+#include "platform/charset/cp437.h"
 #include "platform/console/console.h"
 
 // Last, for tputs: its capability macros would rename names of the headers
@@ -191,9 +200,7 @@ class TerminalBackend final : public Backend {
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const ConsoleCell& cell = cells[row * console_columns + column];
-                const chtype shown =
-                    static_cast<unsigned char>(console_readable_char(cell.character));
-                mvaddch(row, column, shown | attribute_of(cell.attribute));
+                put_cell(row, column, cell);
             }
         }
         const bool cursor_shown = console_cursor_shape() == CursorShape::normal;
@@ -201,6 +208,23 @@ class TerminalBackend final : public Backend {
         move(console_cursor_row() < rows ? console_cursor_row() : rows - 1,
              console_cursor_column() < columns ? console_cursor_column() : columns - 1);
         refresh();
+    }
+
+    // A cell's character as the terminal can show it: its glyph's Unicode
+    // form on a UTF-8 terminal, else the ASCII stand-in.
+    void put_cell(int row, int column, const ConsoleCell& cell) {
+        const attr_t attribute = attribute_of(cell.attribute);
+        if (unicode_) {
+            const char32_t glyph = cp437_glyph_unicode(cell.character);
+            const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+            cchar_t shown;
+            if (setcchar(&shown, text, attribute, 0, nullptr) == OK) {
+                mvadd_wch(row, column, &shown);
+                return;
+            }
+        }
+        const chtype stand_in = static_cast<unsigned char>(console_readable_char(cell.character));
+        mvaddch(row, column, stand_in | attribute);
     }
 
     static constexpr int short_read_ms = 20;
@@ -211,8 +235,9 @@ class TerminalBackend final : public Backend {
         timeout(timeout_ms);
         errno = 0;
         const uint64_t start_ms = now_ms();
-        const int key = getch();
-        if (key == ERR) {
+        wint_t input = 0;
+        const int got = get_wch(&input);
+        if (got == ERR) {
             // A read ends empty without its time limit, or well before it,
             // only when the terminal is gone (hung up with the hang-up signal
             // ignored): every later read would end at once too. That is the
@@ -227,21 +252,21 @@ class TerminalBackend final : public Backend {
             }
             return false;
         }
-        if (key == KEY_RESIZE) {
+        if (got == KEY_CODE_YES && input == KEY_RESIZE) {
             clear();
             force_redraw_ = true;
             present();
             return true;
         }
         uint16_t bios_word = 0;
-        if (key == 27) {
-            bios_word = escape_or_alt_word();
-        } else if (key >= 0 && key <= 255) {
-            bios_word = terminal_character_word(static_cast<unsigned char>(key));
-        } else {
-            const char* curses_name = keyname(key);
+        if (got == KEY_CODE_YES) {
+            const char* curses_name = keyname(static_cast<int>(input));
             bios_word =
                 terminal_special_word(curses_name != nullptr ? curses_name : "", shifted_keys_);
+        } else if (input == 27) {
+            bios_word = escape_or_alt_word();
+        } else {
+            bios_word = terminal_unicode_word(static_cast<char32_t>(input));
         }
         if (bios_word != 0) bios_push_key(bios_word);
         return true;
@@ -255,17 +280,19 @@ class TerminalBackend final : public Backend {
     // a sequence of no key the PC has: it is dropped.
     uint16_t escape_or_alt_word() {
         timeout(sequence_gap_ms);
-        const int next = getch();
-        if (next == '[' || next == 'O') {
+        wint_t next = 0;
+        const int got = get_wch(&next);
+        if (got == OK && (next == '[' || next == 'O')) {
             const int after = getch();
             if (after != ERR) return sequence_word(static_cast<char>(next), after);
             // Nothing behind it: Alt with the key, or Esc and the key.
         }
-        if (next >= 0 && next <= 255) {
+        if (got == OK && next < 0x80) {
             const uint16_t alt_word = terminal_alt_word(static_cast<unsigned char>(next));
             if (alt_word != 0) return alt_word;
         }
-        if (next != ERR) ungetch(next);
+        if (got == KEY_CODE_YES) ungetch(static_cast<int>(next));
+        if (got == OK) unget_wch(static_cast<wchar_t>(next));
         return terminal_character_word(27);
     }
 
@@ -290,6 +317,8 @@ class TerminalBackend final : public Backend {
     bool force_redraw_ = false;
     bool sounding_ = false;
     bool input_lost_ = false;
+    // Whether the terminal takes UTF-8 (the locale's character set).
+    const bool unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     ShiftedFunctionKeys shifted_keys_ = ShiftedFunctionKeys::xterm;
 };
 
@@ -299,6 +328,9 @@ std::unique_ptr<Backend> make_terminal_backend() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') return nullptr;
+    // The character set of the terminal is the locale's: only its character
+    // handling is taken, so numbers and messages stay as they are.
+    std::setlocale(LC_CTYPE, "");
     // newterm, unlike initscr, returns on a terminal it cannot drive.
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) return nullptr;

@@ -4,6 +4,7 @@
 #include "platform/backend/terminal/terminal_keys.h"
 
 #include "platform/backend/pc_keys.h"
+#include "platform/charset/cp437.h"
 
 namespace pc {
 namespace {
@@ -214,6 +215,12 @@ uint16_t terminal_character_word(unsigned char character) {
         default:
             return bios_word_for_character(character);
     }
+}
+
+uint16_t terminal_unicode_word(char32_t character) {
+    if (character < 0x80) return terminal_character_word(static_cast<unsigned char>(character));
+    const int byte = unicode_to_cp437(character);
+    return byte < 0 ? 0 : bios_word_for_character(static_cast<unsigned char>(byte));
 }
 
 uint16_t terminal_alt_word(unsigned char character) {

@@ -13,6 +13,12 @@ namespace pc {
 // Tab, Backspace and Esc. Scan 0 for a character no key types.
 uint16_t terminal_character_word(unsigned char character);
 
+// The BIOS word of a character the terminal decoded from its UTF-8 input:
+// ASCII as terminal_character_word, any other as its PC character (scan 0);
+// 0 for a character the PC set has no byte for (the caller drops it, as the
+// window drops an unknown key).
+uint16_t terminal_unicode_word(char32_t character);
+
 // The BIOS word of Alt with a character key, which terminals send as Esc and
 // the character: letters and the top row's digits, '-' and '='; 0 for the
 // rest (then the two are separate keys).

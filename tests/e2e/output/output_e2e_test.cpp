@@ -177,6 +177,34 @@ TEST(OutputScene, PrintJobsAreTitledWithTheNameLine) {
     }
 }
 
+// The spooler's text filter reads UTF-8: a printout of an accented name and
+// paragraph arrives as UTF-8, title included, while a text save keeps the
+// PC's bytes ("\x82" is "é") for the word processors of the stations.
+TEST(OutputScene, PrintoutsGoOutAsUtf8AndTextSavesKeepThePcBytes) {
+    const std::string accented = "Zo\x89 ate cr\x88pes at the caf\x82 in Stra\xE1" "e 3.\r\n";
+    e2e::TempDir dir;
+    e2e::write_file(dir.file("para.txt"), accented);
+    e2e::Run printing = e2e::scene_run(dir, {"output", "0", "PRN", "para.txt", "Jos\x82 Pe\xA4" "a"}, "");
+    stand_in_spooler(dir, printing, "lp",
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > arguments\n"
+                     "exec /bin/cat > spooled");
+    e2e::Result printed = e2e::run(printing);
+    EXPECT_EQ(printed.status, 3) << printed.err;
+    EXPECT_EQ(e2e::read_file(dir.file("arguments")), "-t\nZesta: Jos\xC3\xA9 Pe\xC3\xB1" "a\n");
+    const std::string spooled = e2e::read_file(dir.file("spooled"));
+    EXPECT_NE(spooled.find("Jos\xC3\xA9 Pe\xC3\xB1" "a\r\n"), std::string::npos) << spooled;
+    EXPECT_NE(spooled.find("Zo\xC3\xAB ate cr\xC3\xAApes at the caf\xC3\xA9 in Stra\xC3\x9F" "e 3."),
+              std::string::npos)
+        << spooled;
+    EXPECT_EQ(spooled.back(), '\f');
+
+    e2e::Run saving = e2e::scene_run(dir, {"output", "1", "PARA.OUT", "para.txt", "Jos\x82 Pe\xA4" "a"}, "");
+    EXPECT_EQ(e2e::run(saving).status, 3);
+    const std::string saved = e2e::read_file(dir.file("PARA.OUT"));
+    EXPECT_NE(saved.find("\r\nJos\x82 Pe\xA4" "a\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("caf\x82 in Stra\xE1" "e 3."), std::string::npos) << saved;
+}
+
 TEST(OutputScene, TheSpoolersErrorLineGoesToTheTrace) {
     e2e::TempDir dir;
     e2e::write_file(dir.file("para.txt"), paragraph);

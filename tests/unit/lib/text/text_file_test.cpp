@@ -164,12 +164,34 @@ TEST(TextFile, LfAndMixedLineEndsReadAsTheirCrLfCopies) {
 TEST(TextFile, CrOnlyStaysOneLineAndAMarkIsSkippedOnlyAtTheStart) {
     TextFile cr_only = text_of("one\rtwo\r");
     EXPECT_EQ(text_lines(cr_only), (std::vector<std::string>{"one"}));
+    // Later in the file the mark's bytes are a character of a UTF-8 text,
+    // one that the PC set has no byte for.
     TextFile later = text_of(
         "a\r\n\xEF\xBB\xBF"
         "b");
-    EXPECT_EQ(text_lines(later), (std::vector<std::string>{"a",
-                                                           "\xEF\xBB\xBF"
-                                                           "b"}));
+    EXPECT_EQ(text_lines(later), (std::vector<std::string>{"a", "?b"}));
+}
+
+TEST(TextFile, Utf8TextsReadAsTheirPcCharacters) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"with the mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nZo\xC3\xAB",
+         {"Caf\x82", "Zo\x89"}},
+        {"without the mark, LF ends", "na\xC3\xAFve\n\xC3\x91" "and\xC3\xBA 3 \xC2\xA3\n",
+         {"na\x8Bve", "\xA5" "and\xA3 3 \x9C", ""}},
+        {"box drawing", "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97", {"\xC9\xCD\xBB"}},
+        {"a character the PC set lacks", "5 \xE2\x82\xAC", {"5 ?"}},
+        {"the mark on plain ASCII", "\xEF\xBB\xBF" "abc", {"abc"}},
+        {"code page 437 bytes stay", "Caf\x82\r\nStra\xE1" "e", {"Caf\x82", "Stra\xE1" "e"}},
+        {"a stray UTF-8 lead among PC bytes", "\xC3\xA9\x82", {"\xC3\xA9\x82"}},
+    };
+    for (const Case& c : cases) {
+        TextFile file = text_of(c.bytes);
+        EXPECT_EQ(text_lines(file), c.lines) << c.what;
+    }
 }
 
 }  // namespace

@@ -159,4 +159,19 @@ TEST(TerminalKeys, AltWithACharacterKey) {
     }
 }
 
+// The terminal's UTF-8 input, decoded, types PC characters; one the PC set
+// lacks gives no word.
+TEST(TerminalKeys, DecodedCharactersBecomePcCharacters) {
+    const struct {
+        char32_t character;
+        uint16_t bios_word;
+    } cases[] = {
+        {U'a', 0x1E61}, {127, 0x0E08}, {U'\u00E9', 0x0082}, {U'\u00D1', 0x00A5},
+        {U'\u00DF', 0x00E1}, {U'\u00A3', 0x009C}, {U'\u2554', 0x00C9}, {U'\u20AC', 0},
+    };
+    for (const auto& key : cases)
+        EXPECT_EQ(pc::terminal_unicode_word(key.character), key.bios_word)
+            << "U+" << std::hex << uint32_t(key.character);
+}
+
 }  // namespace

@@ -55,6 +55,9 @@ TEST(KeyScript, TokensBecomeItems) {
         {"wait:18 snap:first-1", "w18 s:first-1"},
         {"# a comment \"x\"\nTab # more\n", "0F09"},
         {"\"#\"", "0423"},
+        // UTF-8 text types PC characters, as the window's text input does.
+        {"\"Jos\xC3\xA9\"", "244A 186F 1F73 0082"},
+        {"\"\xC3\x91\xC3\x9F \xC2\xA3\xE2\x95\x94\"", "00A5 00E1 3920 009C 00C9"},
         {"[ ]", ""},
         {"[ \"abcdefghijklmn\" Enter ]",
          "[1E61,3062,2E63,2064,1265,2166,2267,2368,1769,246A,256B,266C,326D,316E,1C0D]"},
@@ -82,6 +85,8 @@ TEST(KeyScript, FaultsNameTheLineAndTheToken) {
         {"[ \"abcdefghijklmno\"\n  Enter ]",
          "line 1: [ ] of 16 keys (the type-ahead buffer holds 15)"},
         {"wait:x", "line 1: bad tick count in \"wait:x\""},
+        {"\"5 \xE2\x82\xAC\"", "line 1: \"\xE2\x82\xAC\" has no PC character"},
+        {"Enter\n\"caf\x82\"", "line 2: a text that is not UTF-8"},
         {"snap:../up",
          "line 1: bad snapshot name in \"snap:../up\" (letters, digits, _ - and . only)"},
         {"snap:", "line 1: bad snapshot name in \"snap:\" (letters, digits, _ - and . only)"},
