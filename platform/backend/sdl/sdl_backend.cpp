@@ -1,8 +1,9 @@
-// The window backend: the screen in an SDL window, the keyboard as BIOS
-// words, the speaker as a square wave and real time. Every wait blocks in
-// SDL_WaitEventTimeout, waking for input, for the deadline or for the next
-// frame of a changed screen, so an idle program uses next to no CPU. A key
-// script named by ZESTA_KEYS is typed first; then the keyboard takes over.
+// The window backend: the screen in an SDL window, the keyboard (key presses
+// and typed text) as BIOS words, the speaker as a square wave and real time.
+// Every wait blocks in SDL_WaitEventTimeout, waking for input, for the
+// deadline or for the next frame of a changed screen, so an idle program
+// uses next to no CPU. A key script named by ZESTA_KEYS is typed first; then
+// the keyboard takes over.
 #include <SDL.h>
 
 #include <climits>
@@ -109,6 +110,7 @@ class SdlBackend : public Backend, private ScriptClock {
     X11Wait x11_;
     uint64_t start_ms_;
     KeyLatencyLog latency_;
+    SdlKeyboard keyboard_;
     // The status-check pauses read the window's events only when needed.
     static constexpr int pauses_between_pumps = 100;
     bool pump_due_ = true;
@@ -163,6 +165,9 @@ class SdlBackend : public Backend, private ScriptClock {
             case SDL_KEYDOWN:
                 key_pressed(event.key.keysym);
                 break;
+            case SDL_TEXTINPUT:
+                for (const uint16_t word : keyboard_.text_input(event.text.text)) key_entered(word);
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -181,7 +186,10 @@ class SdlBackend : public Backend, private ScriptClock {
             return;
         }
         uint16_t word = 0;
-        if (!bios_word_for_sdl_key(key.sym, key.mod, word)) return;
+        if (keyboard_.key_down(key, word) == SdlKeyboard::Press::word) key_entered(word);
+    }
+
+    void key_entered(uint16_t word) {
         latency_.key_arrived();
         screen_->answer_key();
         bios_push_key(word);
@@ -208,7 +216,8 @@ std::unique_ptr<Backend> make_sdl_backend() {
         SDL_Quit();
         return nullptr;
     }
-    SDL_StopTextInput();  // key presses only: one press, one BIOS word
+    // Printable characters come as text, in the desktop's keyboard layout.
+    SDL_StartTextInput();
     return std::make_unique<SdlBackend>(std::move(screen), load_key_script_from_environment());
 }
 

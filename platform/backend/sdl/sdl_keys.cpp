@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/backend/pc_keys.h"
+#include "platform/charset/cp437.h"
 
 namespace pc {
 
@@ -11,14 +12,6 @@ namespace {
 struct Modifiers {
     bool shift, ctrl, alt, caps, num;
 };
-
-// The character a US keyboard types for an unshifted character with Shift.
-char shifted(char c) {
-    constexpr std::string_view plain = "1234567890-=[]\\;',./`";
-    constexpr std::string_view with_shift = "!@#$%^&*()_+{}|:\"<>?~";
-    const size_t at = plain.find(c);
-    return at == std::string_view::npos ? c : with_shift[at];
-}
 
 // Keys that give no character: their scan codes plain, with Shift, with
 // Ctrl, with Alt (0: none).
@@ -131,8 +124,10 @@ bool control_key_word(SDL_Keycode key, const Modifiers& m, uint16_t& word) {
     }
 }
 
+// Ctrl and Alt with a character key: the BIOS words of a US keyboard. The
+// key's character itself comes from text input (SdlKeyboard).
 bool character_key_word(SDL_Keycode key, const Modifiers& m, uint16_t& word) {
-    if (key < 32 || key >= 127) return false;
+    if (key < 32 || key >= 127 || !(m.alt || m.ctrl)) return false;
     const char base = static_cast<char>(key);
     const uint16_t plain = bios_word_for_character(static_cast<unsigned char>(base));
     const uint8_t scan = static_cast<uint8_t>(plain >> 8);
@@ -149,30 +144,96 @@ bool character_key_word(SDL_Keycode key, const Modifiers& m, uint16_t& word) {
             return false;
         return true;
     }
-    if (m.ctrl) {
-        if (!letter) return false;
-        word = static_cast<uint16_t>(scan << 8 | (base - 'a' + 1));
-        return true;
-    }
-    char c = base;
-    if (letter) {
-        if (m.shift != m.caps) c = static_cast<char>(c - 'a' + 'A');
-    } else if (m.shift) {
-        c = shifted(c);
-    }
-    word = bios_word_for_character(static_cast<unsigned char>(c));
+    if (!letter) return false;
+    word = static_cast<uint16_t>(scan << 8 | (base - 'a' + 1));
     return true;
+}
+
+Modifiers modifiers_of(uint16_t modifiers) {
+    // AltGr (the third level of European layouts; Ctrl with right Alt where
+    // the desktop reports it so) types characters: it is no Alt or Ctrl.
+    const bool alt_gr =
+        (modifiers & KMOD_MODE) != 0 || ((modifiers & KMOD_CTRL) && (modifiers & KMOD_RALT));
+    return Modifiers{(modifiers & KMOD_SHIFT) != 0, !alt_gr && (modifiers & KMOD_CTRL) != 0,
+                     !alt_gr && (modifiers & KMOD_ALT) != 0, (modifiers & KMOD_CAPS) != 0,
+                     (modifiers & KMOD_NUM) != 0};
+}
+
+// The PC scan code of a key by its place on the keyboard (SDL's scan codes
+// are the USB ones): the US key in that place. 0 for keys without one.
+uint8_t pc_scan_code(SDL_Scancode place) {
+    if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
+        return static_cast<uint8_t>(bios_word_for_character(static_cast<unsigned char>(
+                                        'a' + (place - SDL_SCANCODE_A))) >> 8);
+    if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9)
+        return static_cast<uint8_t>(0x02 + (place - SDL_SCANCODE_1));
+    switch (place) {
+        case SDL_SCANCODE_0: return 0x0B;
+        case SDL_SCANCODE_MINUS: return 0x0C;
+        case SDL_SCANCODE_EQUALS: return 0x0D;
+        case SDL_SCANCODE_LEFTBRACKET: return 0x1A;
+        case SDL_SCANCODE_RIGHTBRACKET: return 0x1B;
+        case SDL_SCANCODE_SEMICOLON: return 0x27;
+        case SDL_SCANCODE_APOSTROPHE: return 0x28;
+        case SDL_SCANCODE_GRAVE: return 0x29;
+        case SDL_SCANCODE_BACKSLASH:
+        case SDL_SCANCODE_NONUSHASH: return 0x2B;
+        case SDL_SCANCODE_COMMA: return 0x33;
+        case SDL_SCANCODE_PERIOD: return 0x34;
+        case SDL_SCANCODE_SLASH: return 0x35;
+        case SDL_SCANCODE_SPACE: return 0x39;
+        case SDL_SCANCODE_NONUSBACKSLASH: return 0x56;  // the key left of Z
+        default: return 0;
+    }
 }
 
 }  // namespace
 
 bool bios_word_for_sdl_key(SDL_Keycode key, uint16_t modifiers, uint16_t& word) {
-    const Modifiers m{(modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0,
-                      (modifiers & KMOD_ALT) != 0, (modifiers & KMOD_CAPS) != 0,
-                      (modifiers & KMOD_NUM) != 0};
+    const Modifiers m = modifiers_of(modifiers);
     return function_key_word(key, m, word) || extended_word(key, m, word) ||
            keypad_word(key, m, word) || control_key_word(key, m, word) ||
            character_key_word(key, m, word);
+}
+
+SdlKeyboard::Press SdlKeyboard::key_down(const SDL_Keysym& key, uint16_t& word) {
+    last_scan_ = pc_scan_code(key.scancode);
+    if (bios_word_for_sdl_key(key.sym, key.mod, word)) {
+        text_belongs_to_key_ = true;
+        return Press::word;
+    }
+    // Ctrl or Alt with any other character key gives no word, and the text
+    // the desktop may still send for it (Alt-[ as "[") is no typing.
+    const Modifiers m = modifiers_of(key.mod);
+    const bool character_key = key.sym >= 32 && (key.sym & SDLK_SCANCODE_MASK) == 0;
+    text_belongs_to_key_ = character_key && (m.ctrl || m.alt);
+    return text_belongs_to_key_ ? Press::swallowed : Press::text;
+}
+
+std::vector<uint16_t> SdlKeyboard::text_input(std::string_view utf8) {
+    std::vector<uint16_t> words;
+    if (text_belongs_to_key_) return words;
+    std::vector<unsigned char> characters;
+    for (size_t at = 0; at < utf8.size();) {
+        char32_t code_point = 0;
+        const size_t length = utf8_decode(utf8, at, code_point);
+        if (length == 0) break;  // the desktop sends UTF-8; anything else ends it
+        at += length;
+        const int byte = unicode_to_cp437(code_point);
+        // A character the PC set lacks is refused as an unknown key is.
+        if (byte > 0) characters.push_back(static_cast<unsigned char>(byte));
+    }
+    for (const unsigned char c : characters) {
+        // The one character of a key press carries the scan code of the key
+        // pressed, as a DOS keyboard driver gave it; text that came some
+        // other way (an input method) has the US key's, or none.
+        const uint16_t usual = bios_word_for_character(c);
+        const uint8_t scan = characters.size() == 1 && last_scan_ != 0
+                                 ? last_scan_
+                                 : static_cast<uint8_t>(usual >> 8);
+        words.push_back(static_cast<uint16_t>(scan << 8 | c));
+    }
+    return words;
 }
 
 }  // namespace pc

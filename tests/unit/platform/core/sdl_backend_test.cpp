@@ -24,12 +24,21 @@ class WindowBackend : public ::testing::Test {
     }
     void SetUp() override { pc::bios_flush_keys(); }
 
-    static void press(SDL_Keycode key, uint16_t modifiers = 0) {
+    // A key down and, for a key with a character, the text the desktop
+    // sends after it in its layout.
+    static void press(SDL_Keycode key, uint16_t modifiers = 0, const char* text = nullptr,
+                      SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = key;
+        event.key.keysym.scancode = place;
         event.key.keysym.mod = modifiers;
         SDL_PushEvent(&event);
+        if (text == nullptr) return;
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+        SDL_PushEvent(&typed);
     }
 };
 
@@ -38,7 +47,7 @@ TEST_F(WindowBackend, KeyPressesEnterTheBufferAsBiosWords) {
     press(SDLK_F10, KMOD_LSHIFT);
     press(SDLK_RIGHT, KMOD_LCTRL);
     press(SDLK_LSHIFT);  // a modifier alone gives nothing
-    press(SDLK_a, KMOD_CAPS);
+    press(SDLK_a, KMOD_CAPS, "A", SDL_SCANCODE_A);
     EXPECT_TRUE(pc::bios_key_waiting());
     EXPECT_EQ(pc::bios_read_key(), 0x5D00);
     EXPECT_EQ(pc::bios_read_key(), 0x7400);
@@ -46,10 +55,25 @@ TEST_F(WindowBackend, KeyPressesEnterTheBufferAsBiosWords) {
     EXPECT_FALSE(pc::bios_key_waiting());
 }
 
+// Typed text in a German layout reaches the buffer as PC characters with
+// their keys' scan codes; Alt's text does not type.
+TEST_F(WindowBackend, TypedTextEntersTheBufferAsPcCharacters) {
+    press(0xFC, 0, "\xC3\xBC", SDL_SCANCODE_LEFTBRACKET);
+    press(0xDF, 0, "\xC3\x9F", SDL_SCANCODE_MINUS);
+    press(SDLK_x, KMOD_LALT, "x", SDL_SCANCODE_X);
+    press(SDLK_e, KMOD_MODE, "\xE2\x82\xAC", SDL_SCANCODE_E);  // no PC character
+    press(SDLK_2, KMOD_LSHIFT, "\"", SDL_SCANCODE_2);
+    EXPECT_EQ(pc::bios_read_key(), 0x1A81);
+    EXPECT_EQ(pc::bios_read_key(), 0x0CE1);
+    EXPECT_EQ(pc::bios_read_key(), 0x2D00);
+    EXPECT_EQ(pc::bios_read_key(), 0x0322);
+    EXPECT_FALSE(pc::bios_key_waiting());
+}
+
 TEST_F(WindowBackend, AltEnterSwitchesTheScreenAndGivesNoKey) {
     press(SDLK_RETURN, KMOD_LALT);
     press(SDLK_RETURN, KMOD_LALT);
-    press(SDLK_b);
+    press(SDLK_b, 0, "b", SDL_SCANCODE_B);
     EXPECT_EQ(pc::bios_read_and_drain(), 'b');
 }
 
@@ -66,7 +90,7 @@ TEST_F(WindowBackend, WaitsTakeRealTimeAndEndOnAKey) {
     const uint64_t start = pc::clock_ms();
     EXPECT_FALSE(pc::bios_wait_ms(60, pc::WakeOnKey::yes));
     EXPECT_GE(pc::clock_ms() - start, 60u);
-    press(SDLK_c);
+    press(SDLK_c, 0, "c", SDL_SCANCODE_C);
     EXPECT_TRUE(pc::bios_wait_ticks(1000, pc::WakeOnKey::yes));
     EXPECT_EQ(pc::bios_read_key(), 0x2E63);
 }
