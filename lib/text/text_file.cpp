@@ -179,6 +179,14 @@ std::string text_file_first_line(const TextFile& file) {
     return line.substr(0, line.find_first_of("\r\n"));
 }
 
+std::string text_file_first_name(const TextFile& file) {
+    const std::string line = text_file_first_line(file);
+    constexpr const char* blanks = " \t";
+    const std::size_t first = line.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(blanks) - first + 1);
+}
+
 int text_file_line_number(const TextFile& file, const char* position) {
     if (!inside(file, position, true)) return 0;
     int number = 1;

@@ -59,6 +59,9 @@ void text_file_free(TextFile& file);
 // A configuration file's first line (PRINTER.CFG, wp.cfg), up to its first
 // CR or LF; "" for an empty record.
 std::string text_file_first_line(const TextFile& file);
+// The first line as the name of a file or device (PRINTER.CFG): without the
+// blanks and tabs before and after it, which DOS takes as no part of a name.
+std::string text_file_first_name(const TextFile& file);
 
 // The 1-based number of the line that holds position (0 when outside).
 int text_file_line_number(const TextFile& file, const char* position);

@@ -142,6 +142,10 @@ DosDateTime dos_now();
 // dos_last_error() set.
 void dos_exec(const std::string& path, const std::vector<std::string>& arguments,
               const std::string& program_name = {});
+// Whether dos_exec could start the path: a regular file (found the
+// case-insensitive way) that may be executed. Whether its contents are a
+// program only the exec itself finds out.
+bool dos_executable(const std::string& path);
 
 // Ctrl-Break and Ctrl-C are ignored from now on.
 void dos_ignore_break();

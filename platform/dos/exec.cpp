@@ -15,6 +15,13 @@
 
 namespace pc {
 
+bool dos_executable(const std::string& path) {
+    const std::string host = dos_host_path(path);
+    struct stat info {};
+    return stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(host.c_str(), X_OK) == 0;
+}
+
 void dos_exec(const std::string& path, const std::vector<std::string>& arguments,
               const std::string& program_name) {
     const std::string host = dos_host_path(path);

@@ -66,7 +66,7 @@ std::string printer_path() {
     if (pc::dos_file_size(config) < 0) return {};
     TextFile file;
     text_file_load(file, config);
-    std::string path = text_file_first_line(file);
+    std::string path = text_file_first_name(file);
     text_file_free(file);
     return path;
 }

@@ -21,7 +21,7 @@ std::string student_file_name(std::string_view name);
 std::string class_file_name(std::string_view filter);
 
 // The printer device or file: line 1 of PRINTER.CFG, up to its first CR or
-// LF. Empty when there is no PRINTER.CFG.
+// LF, without the blanks around the name. Empty when there is no PRINTER.CFG.
 std::string printer_path();
 
 struct ExportedParagraph {

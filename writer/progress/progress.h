@@ -23,6 +23,12 @@ enum class ExitAnswer { ask, yes };
 // ends the program with status 0. Returns at once with saving disabled.
 void exit_question(Lesson& lesson, ExitAnswer answer = ExitAnswer::ask);
 
+// Save & Exit's save without the exit, for the word processor that would
+// not start after its record was freed: a new work file, named by the
+// student's record (in use again); the lesson goes on. False when nothing
+// could be saved (or saving is disabled).
+bool save_and_go_on(Lesson& lesson);
+
 // "end" and the word processor's start: the record is marked free (the
 // lesson is finished) and the student's earlier work files deleted.
 void record_mark_free(Lesson& lesson);

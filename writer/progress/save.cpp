@@ -67,14 +67,18 @@ void delete_earlier_files(LessonState& state, const std::string& keep) {
     state.student.earlier_work_files.clear();
 }
 
-// True when the work is saved (the program may end).
-bool save(Lesson& lesson) {
+// True when the work is saved (the program may end). When the lesson goes
+// on, the new file is one the next save or the end makes needless.
+enum class AfterSave { exit, go_on };
+
+bool save(Lesson& lesson, AfterSave after) {
     LessonState& state = lesson.state;
     const std::string name = write_work_file(state);
     if (name.empty()) return false;
     switch (student_record_name_work_file(lesson, name)) {
         case RecordUpdate::written:
             delete_earlier_files(state, name);
+            if (after == AfterSave::go_on) state.student.earlier_work_files.push_back(name);
             return true;
         case RecordUpdate::refused:
             pc::dos_delete(work_file_path(state.data_directory, name));
@@ -136,11 +140,17 @@ void exit_question(Lesson& lesson, ExitAnswer answer) {
         // Before the lesson runs there is nothing to save, and saving then
         // would put an empty lesson over the saved work.
         if (state.student.record_number < 0 || !state.student.lesson_started) pc::dos_exit(0);
-        if (save(lesson)) pc::dos_exit(0);
+        if (save(lesson, AfterSave::exit)) pc::dos_exit(0);
         show_not_saved(lesson);
     }
     if (question != 0) lesson_close_from(lesson, question);
     question_open = false;
+}
+
+bool save_and_go_on(Lesson& lesson) {
+    const LessonState& state = lesson.state;
+    if (state.saving_disabled || state.student.record_number < 0) return false;
+    return save(lesson, AfterSave::go_on);
 }
 
 void record_mark_free(Lesson& lesson) {

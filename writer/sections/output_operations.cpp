@@ -151,7 +151,7 @@ void show_cannot_start(Lesson& lesson, std::string path) {
 }  // namespace
 
 bool output_print(Lesson& lesson, const OutputScreen& screen) {
-    const std::string device = text_file_first_line(lesson.state.printer_config);
+    const std::string device = text_file_first_name(lesson.state.printer_config);
     return write_out(lesson, screen, "Printing, press ESC to stop.", device, output_printer);
 }
 
@@ -172,9 +172,16 @@ void output_word_processor(Lesson& lesson, const OutputScreen& screen) {
     TextFile config;
     text_file_load(config, "wp.cfg");
     const std::string program = text_file_first_line(config);
-    // Once the word processor starts, the lesson counts as finished.
-    record_mark_free(lesson);
-    pc::dos_exec(program, {pc::dos_host_path(save_name_text(state))}, program);
+    // The start replaces this program, so nothing can be done once it
+    // worked: the record is freed and the saved work deleted only for a
+    // program that can be started.
+    if (pc::dos_executable(program)) {
+        record_mark_free(lesson);
+        pc::dos_exec(program, {pc::dos_host_path(save_name_text(state))}, program);
+        // It would not start after all: the work just deleted is saved
+        // again at once, so the record never names a missing file.
+        save_and_go_on(lesson);
+    }
     show_cannot_start(lesson, program);
     text_file_free(config);
 }

@@ -205,37 +205,88 @@ TEST(WriterOutput, F5BeforeASaveAsksForANameAndAProgramThatWillNotStartIsReporte
     EXPECT_FALSE(has(cannot, "\"NOWHERE\"")) << cannot;  // the path is not split at its backslashes
     EXPECT_FALSE(lesson.records().at(0).free);
     EXPECT_TRUE(has(result.snap("after"), "\"F4 Text Save\"")) << result.snap("after");
+    // Nothing was started, so nothing was freed or deleted.
+    EXPECT_TRUE(result.trace_lines("exec ").empty()) << result.trace();
+    EXPECT_EQ(lesson.work_file_of(lesson.records().at(0)), lesson.data_folder() + "/SAVEDWRK");
+    EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/SAVEDWRK").size(), 7490u);
+}
+
+// A program that may be executed but is none: the exec fails after the
+// record was freed and the resumed file deleted. The work is saved again at
+// once, so a crash right after the box loses nothing.
+TEST(WriterOutput, AWordProcessorThatFailsToStartIsSavedAgain) {
+    OutputLesson lesson;
+    e2e::write_file(lesson.folder() + "/wp.cfg", "notaprog\r\n");
+    e2e::write_file(lesson.folder() + "/notaprog", "this is no program\n");
+    chmod((lesson.folder() + "/notaprog").c_str(), 0755);
+    auto result = lesson.run("Space Space F4 \"ESSAY.TXT\" Enter Enter Space F5 snap:cannot");
+    EXPECT_EQ(result.status(), 3) << result.run.err;  // killed at the box
+    EXPECT_EQ(result.trace_lines("exec ").size(), 1u) << result.trace();
+    EXPECT_TRUE(has(result.snap("cannot"), "\"Cannot start your word processor:\""))
+        << result.snap("cannot");
+    const zesta::StudentRecord record = lesson.records().at(0);
+    EXPECT_FALSE(record.free);
+    const std::string path = lesson.work_file_of(record);
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(path, lesson.data_folder() + "/SAVEDWRK");
+    EXPECT_FALSE(e2e::file_exists(lesson.data_folder() + "/SAVEDWRK"));
+    const auto work = zesta::work_file_decode(e2e::read_file(path));
+    ASSERT_TRUE(work.has_value());
+    EXPECT_EQ(work->resume.line_count, print_save_step);
+    EXPECT_EQ(work->resume.text_saved, 1);
+    EXPECT_EQ(lesson.work_files().size(), 1u);
+
+    result = lesson.run("Space Space snap:back");
+    EXPECT_TRUE(has(result.trace(), "replay end 5\n")) << result.trace();
+    EXPECT_TRUE(has(result.snap("back"), "\"F4 Text Save\"")) << result.snap("back");
+}
+
+// PRINTER.CFG's blanks round the name are no part of it: " PRN " prints.
+TEST(WriterOutput, BlanksAroundThePrinterNameAreNotPartOfIt) {
+    OutputLesson lesson;
+    e2e::write_file(lesson.folder() + "/PRINTER.CFG", " PRN \r\n");
+    auto result = lesson.run("Space Space F3 snap:done Space", lesson.with_spooler());
+    EXPECT_TRUE(has(result.snap("done"), "\"Operation has finished.\"")) << result.snap("done");
+    EXPECT_FALSE(e2e::read_file(lesson.folder() + "/bin/lp.out").empty()) << result.trace();
+    for (const auto& entry : fs::directory_iterator(lesson.folder()))
+        EXPECT_EQ(entry.path().filename().string().find("PRN"), std::string::npos) << entry.path();
 }
 
 // A word processor that will not start, each file call of the run failing
 // in turn, then F10: whatever failed, the record is in use again, and a save
 // that ends the program names the whole file, so the next sign-in resumes it.
 TEST(WriterOutput, ASaveAfterAFailedStartIsResumable) {
-    bool fired = true;
-    for (int n = 1; fired; ++n) {
-        OutputLesson lesson;
-        e2e::write_file(lesson.folder() + "/wp.cfg", "C:\\NOWHERE\\WP.EXE\r\n");
-        // Saved after a text save, so F5 starts at once.
-        const std::string saved_work = lesson.data_folder() + "/SAVEDWRK";
-        auto work = zesta::work_file_decode(e2e::read_file(saved_work));
-        ASSERT_TRUE(work);
-        work->resume.text_saved = 1;
-        zesta::list_entry_set(work->save_name, "STUDENTS\\ESSAY.TXT");
-        const zesta::WorkFileBytes bytes = zesta::work_file_encode(*work);
-        e2e::write_file(saved_work, std::string(bytes.data(), bytes.size()));
-        e2e::write_file(lesson.data_folder() + "/ESSAY.TXT", "Dolphins.\r\n");
-        auto result =
-            lesson.run("Space Space F5 Space F10", {{"ZESTA_IO_FAIL", std::to_string(n)}});
-        fired = has(result.trace(), "io fail " + std::to_string(n) + "\n");
-        // In use again after the failed start, whichever call failed.
-        const zesta::StudentRecord record = lesson.records().at(0);
-        EXPECT_FALSE(record.free) << n;
-        if (result.status() == 0) {
-            const std::string path = lesson.work_file_of(record);
-            ASSERT_FALSE(path.empty()) << n;
-            EXPECT_EQ(e2e::file_exists(path) ? e2e::read_file(path).size() : 0u, 7490u) << n;
+    for (const bool startable : {false, true}) {
+        SCOPED_TRACE(startable ? "a program that exec refuses" : "no program");
+        bool fired = true;
+        for (int n = 1; fired; ++n) {
+            OutputLesson lesson;
+            e2e::write_file(lesson.folder() + "/wp.cfg",
+                            startable ? "notaprog\r\n" : "C:\\NOWHERE\\WP.EXE\r\n");
+            e2e::write_file(lesson.folder() + "/notaprog", "this is no program\n");
+            chmod((lesson.folder() + "/notaprog").c_str(), 0755);
+            // Saved after a text save, so F5 starts at once.
+            const std::string saved_work = lesson.data_folder() + "/SAVEDWRK";
+            auto work = zesta::work_file_decode(e2e::read_file(saved_work));
+            ASSERT_TRUE(work);
+            work->resume.text_saved = 1;
+            zesta::list_entry_set(work->save_name, "STUDENTS\\ESSAY.TXT");
+            const zesta::WorkFileBytes bytes = zesta::work_file_encode(*work);
+            e2e::write_file(saved_work, std::string(bytes.data(), bytes.size()));
+            e2e::write_file(lesson.data_folder() + "/ESSAY.TXT", "Dolphins.\r\n");
+            auto result =
+                lesson.run("Space Space F5 Space F10", {{"ZESTA_IO_FAIL", std::to_string(n)}});
+            fired = has(result.trace(), "io fail " + std::to_string(n) + "\n");
+            // In use again after the failed start, whichever call failed.
+            const zesta::StudentRecord record = lesson.records().at(0);
+            EXPECT_FALSE(record.free) << n;
+            if (result.status() == 0) {
+                const std::string path = lesson.work_file_of(record);
+                ASSERT_FALSE(path.empty()) << n;
+                EXPECT_EQ(e2e::file_exists(path) ? e2e::read_file(path).size() : 0u, 7490u) << n;
+            }
+            ASSERT_LT(n, 80) << "the failing call never stopped firing";
         }
-        ASSERT_LT(n, 80) << "the failing call never stopped firing";
     }
 }
 

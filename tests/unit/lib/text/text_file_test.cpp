@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib/text/pack.h"
@@ -34,6 +35,21 @@ TEST(TextFile, LinesForward) {
         SCOPED_TRACE(c.what);
         TextFile file = text_of(c.content);
         EXPECT_EQ(text_lines(file), c.lines);
+    }
+}
+
+// PRINTER.CFG's device: "PRN " is the printer, not a file named "PRN ".
+TEST(TextFile, TheFirstNameLeavesTheBlanksAroundIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"PRN \r\nsecond", "PRN"},
+        {" \tLPT1\t \r\n", "LPT1"},
+        {"OUT FILE.TXT", "OUT FILE.TXT"},
+        {"   \r\nPRN", ""},
+        {"", ""},
+    };
+    for (const auto& [content, name] : cases) {
+        SCOPED_TRACE(content);
+        EXPECT_EQ(text_file_first_name(text_of(content)), name);
     }
 }
 
