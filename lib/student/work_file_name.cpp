@@ -9,10 +9,19 @@ namespace {
 
 constexpr std::size_t most_name_characters = 8;
 
-// The index and the title file have names of the work files' form.
+bool is_device(std::string_view name) {
+    for (const char* device : {"PRN", "CON", "AUX", "NUL"})
+        if (pc::dos_equal_ignoring_case(name, device)) return true;
+    if (name.size() != 4 || name[3] < '1' || name[3] > '9') return false;
+    const std::string_view stem = name.substr(0, 3);
+    return pc::dos_equal_ignoring_case(stem, "LPT") || pc::dos_equal_ignoring_case(stem, "COM");
+}
+
+// The index and the title file have names of the work files' form, and so
+// have the devices: a resume from ".\PRN" would start a print job.
 bool is_reserved(std::string_view name) {
     return pc::dos_equal_ignoring_case(name, "ZQFILE") ||
-           pc::dos_equal_ignoring_case(name, "TITLE");
+           pc::dos_equal_ignoring_case(name, "TITLE") || is_device(name);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // The index is shared and anyone can write into it, so a name is taken only
 // in the form create-unique makes: ".\" and then 1 to 8 characters that DOS
 // accepts in a name (no dot, no separator), a NUL within the 15-byte field,
-// and not the index or the title file in any letter case. A torn or crafted
+// and not the index, the title file or a device (PRN, LPT1 to LPT9, COM1 to
+// COM9, CON, AUX, NUL) in any letter case. A torn or crafted
 // name ("..\canary", ".\ZQFILE", ".\title", ".\PARAGRAF.LSN") is never
 // turned into a path, so it can delete nothing of another station's, of the
 // index or of the lesson.

@@ -189,7 +189,10 @@ void sign_in(Lesson& lesson) {
     output_set_name_text(std::string(record_text(student.record.name)));
 
     student_record_find(lesson);
-    if (!state.saving_disabled && !student.new_student) resume_menu(lesson);
+    // Saving may have been turned off after the student's record was found
+    // (an expired file that would not go, a record write that failed): the
+    // saved work is offered all the same.
+    if (!student.new_student) resume_menu(lesson);
     student.lesson_started = true;
 }
 

@@ -79,11 +79,10 @@ ScanChoice choose(const std::vector<StudentRecord>& records, const StudentRecord
         if (record_unused(record)) {
             if (choice.record_number < 0) choice.record_number = i;
         } else if (holds_student(record, student)) {
-            // The first record of this student is theirs; a second is left alone.
-            if (choice.new_student) {
-                choice.record_number = i;
-                choice.new_student = false;
-            }
+            // Each match is chosen in turn: of two records of this student
+            // (two stations signing in at once), the last one read is theirs.
+            choice.record_number = i;
+            choice.new_student = false;
         } else if (!student_names_equal(record_text(record.name), record_text(student.name)) &&
                    record_date_before(record.date, cutoff)) {
             choice.expired.push_back(i);
@@ -151,14 +150,16 @@ bool find_and_write(Lesson& lesson, HeldIndex& index) {
     const StudentRecord* found =
         choice.new_student ? nullptr : &(*records)[static_cast<std::size_t>(choice.record_number)];
     const StudentRecord mine = signed_in_record(student.record, found);
+    // Known before the write: a returning student whose record cannot be
+    // written is still offered the saved work (saving is off then).
+    student.record = mine;
+    student.record_number = static_cast<int16_t>(choice.record_number);
+    student.new_student = choice.new_student;
     if (!index.write(choice.record_number, mine)) return false;
     if (choice.record_number < static_cast<int>(records->size()))
         (*records)[static_cast<std::size_t>(choice.record_number)] = mine;
     else
         records->push_back(mine);
-    student.record = mine;
-    student.record_number = static_cast<int16_t>(choice.record_number);
-    student.new_student = choice.new_student;
     bool deleted_all = true;
     for (int i : freed) {
         const auto name = deletable_work_file(*records, (*records)[static_cast<std::size_t>(i)]);

@@ -163,7 +163,7 @@ TEST(WriterIndex, CraftedNamesDeleteNothing) {
         const zesta::RecordDate old{2025, 1, 1};
         std::vector<StudentRecord> records;
         for (const char* name : {"..\\canary", "\\canary", ".\\A\\B", ".\\ZQFILE", ".\\title",
-                                 ".\\PARAGRAF.LSN", ".\\LIVEFILE"})
+                                 ".\\PARAGRAF.LSN", ".\\LIVEFILE", ".\\prn"})
             records.push_back(student("Old Student", "", old, name));
         StudentRecord unended = student("Old Student", "", old);
         unended.work_file_name.fill('C');  // no NUL in the field: "CCC..."
@@ -177,6 +177,7 @@ TEST(WriterIndex, CraftedNamesDeleteNothing) {
             lesson.data_folder() + "/LIVEFILE",
             lesson.data_folder() + "/title",
             lesson.data_folder() + "/PARAGRAF.LSN",
+            lesson.data_folder() + "/prn",
             lesson.data_folder() + "/" + std::string(15, 'C')};
         fs::create_directories(lesson.data_folder() + "/A");
         for (const std::string& path : canaries)
@@ -190,6 +191,70 @@ TEST(WriterIndex, CraftedNamesDeleteNothing) {
         EXPECT_TRUE(lesson.records()[0].free) << data;  // expired all the same
         EXPECT_TRUE(has(result.snap("a"), "Writing a Paragraph")) << data;
     }
+}
+
+// Ann Lee's work saved while line 19's message waits; the file's name.
+std::string save_once(const ProgressLesson& lesson) {
+    lesson.run("Space Space Space S-F10 \"y\"");
+    return std::string(record_text(lesson.records().at(0).work_file_name).substr(2));
+}
+
+// Two records of one student (two stations signing in at once): the last
+// one read is the student's, and its work is offered.
+TEST(WriterIndex, TheLastRecordOfTheStudentIsTheirs) {
+    ProgressLesson lesson;
+    const std::string saved = save_once(lesson);
+    lesson.write_records({student("Ann Lee", "", {2026, 3, 1}, ".\\MISSING1"),
+                          student("ANN LEE", "", {2026, 3, 1}, ".\\" + saved)});
+    lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " Enter";
+    auto result = lesson.run("Space snap:back");
+    EXPECT_TRUE(has(result.trace(), "replay end ")) << result.trace();
+    const auto records = lesson.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(record_text(records[0].work_file_name), ".\\MISSING1");
+    EXPECT_EQ(record_text(records[1].name), "Ann Lee");  // as typed this time
+}
+
+// Saving turned off after the index was opened (an expired file that would
+// not go, the student's record that could not be written): each file call
+// of the sign-in failing in turn, the saved work is offered whenever the
+// student's record was found.
+TEST(WriterIndex, SavingTurnedOffAtTheSignInStillOffersTheSavedWork) {
+    bool fired = true;
+    int disabled = 0;
+    for (int n = 1; fired; ++n) {
+        ProgressLesson lesson;
+        const std::string saved = save_once(lesson);
+        lesson.write_records({student("Bea Kim", "4A", {2026, 2, 10}, ".\\BEAFILE1"),
+                              student("Ann Lee", "", {2026, 3, 1}, ".\\" + saved)});
+        e2e::write_file(lesson.data_folder() + "/BEAFILE1", "Bea's work");
+        lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " snap:menu Enter";
+        auto result = lesson.run("Space snap:a", {{"ZESTA_NOW", "2026-03-20T09:30:00"},
+                                                  {"ZESTA_IO_FAIL", std::to_string(n)}});
+        fired = has(result.trace(), "io fail " + std::to_string(n) + "\n");
+        EXPECT_TRUE(has(result.snap("menu"), "Resume where you left off.")) << n;
+        EXPECT_TRUE(has(result.trace(), "replay end ")) << n;
+        if (!has(result.snap("a"), "Save & Exit")) ++disabled;
+        ASSERT_LT(n, 40) << "the failing call never stopped firing";
+    }
+    EXPECT_GE(disabled, 2);  // the expired file's delete and the record's write
+}
+
+// A record naming a device is no work file: the resume opens nothing (a
+// ".\\PRN" would start a print job) and the lesson starts afresh.
+TEST(WriterIndex, AWorkFileNamedLikeADeviceIsNeverOpened) {
+    ProgressLesson lesson;
+    lesson.write_records({student("Ann Lee", "", {2026, 3, 1}, ".\\PRN")});
+    fs::create_directories(lesson.folder() + "/bin");
+    e2e::write_file(lesson.folder() + "/bin/lp",
+                    "#!/bin/sh\n: > \"$0.ran\"\nexec /bin/cat >/dev/null\n");
+    fs::permissions(lesson.folder() + "/bin/lp", fs::perms::owner_all);
+    lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " snap:menu Enter";
+    auto result = lesson.run("Space snap:a", {{"PATH", lesson.folder() + "/bin"}});
+    EXPECT_TRUE(has(result.snap("menu"), "Resume where you left off.")) << result.snap("menu");
+    EXPECT_FALSE(e2e::file_exists(lesson.folder() + "/bin/lp.ran"));
+    EXPECT_FALSE(has(result.trace(), "replay end")) << result.trace();
+    EXPECT_TRUE(has(result.snap("a"), "Welcome to Zesta!")) << result.snap("a");
 }
 
 }  // namespace
