@@ -171,6 +171,8 @@ void ScreenTeacher::prompt_list_ended(EditorState& state) {
     reshow_file_name(state, [] {});
 }
 
+void ScreenTeacher::warn(EditorState&, std::string_view message) { message_box(message); }
+
 pc::KeyCode ScreenTeacher::finished(EditorState& state) {
     const WindowHandle done = window_with("All done.");
     show(done, 0, 4, state.section_colour, 15);

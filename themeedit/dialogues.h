@@ -15,6 +15,7 @@ class ScreenTeacher : public Teacher {
     void topic_chosen(EditorState& state) override;
     void prompt_list_started(EditorState& state) override;
     void prompt_list_ended(EditorState& state) override;
+    void warn(EditorState& state, std::string_view message) override;
     pc::KeyCode finished(EditorState& state) override;
 };
 

@@ -38,9 +38,8 @@ void title_screens(EditorState& state) {
 }
 
 void open_title_bar(EditorState& state) {
-    state.help_label = window_with("    F1 Help ");
-    show(state.help_label, 2, 4, 1, 14);
-    zesta::window_place_picture(windows(), state.help_label, 2, "question.def");
+    state.help_label = help_label_show();
+    help_label_picture(state.help_label);
     // The walk starts from the script's second line: its first is never read.
     step(state.lesson_script, 1);
     char title_template[] = "Theme Editor for %s";

@@ -70,6 +70,8 @@ class Teacher {
     virtual void topic_chosen(EditorState&) {}
     virtual void prompt_list_started(EditorState&) {}
     virtual void prompt_list_ended(EditorState&) {}
+    // A word of warning about the text just confirmed, until a key.
+    virtual void warn(EditorState&, std::string_view /*message*/) {}
     // "All done." and the question whether to edit another file: the key.
     virtual pc::KeyCode finished(EditorState&) { return 'n'; }
 };

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::size_t stream_buffer_size = 4096;
 
-std::string error_text() { return pc::dos_error_text(pc::dos_last_error()); }
+// The real reason, not the "File not found" the device-error handler makes
+// of a write-protected disk: the teacher has to know what to mend.
+std::string error_text() { return pc::dos_error_text(pc::dos_last_error_cause()); }
 
 // A write that failed leaves the old theme as it was and no temporary file.
 [[noreturn]] void write_failed(const std::string& error) {
@@ -46,6 +48,10 @@ void FileOutput::flush(EditorState& state) {
 void FileOutput::finish(EditorState& state) {
     if (state.output_handle < 0) return;
     flush(state);
+    // Whoever could read the old theme (every student's account) reads the
+    // new one, whatever the editor's umask.
+    if (!state.new_theme && pc::dos_copy_permissions(state.output_handle, state.theme_name) != 0)
+        write_failed(error_text());
     // The theme must be whole on the disk before it replaces the old one.
     if (pc::dos_commit(state.output_handle) != 0) write_failed(error_text());
     const int handle = state.output_handle;
@@ -61,6 +67,11 @@ void FileOutput::finish(EditorState& state) {
         return;
     }
     state.output_name.clear();
+    // The new name must survive a crash just after "All done.".
+    if (pc::dos_commit_folder(state.theme_name) != 0)
+        message_box("Your theme is saved as " + state.theme_name +
+                    ", but the disk did not confirm it (" + error_text() +
+                    "). Please check the theme before a class uses it.");
 }
 
 void open_theme_output(EditorState& state, const ThemeChoice& choice) {

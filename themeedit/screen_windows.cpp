@@ -29,6 +29,17 @@ pc::KeyCode key_prompt_for_rows(int rows, int ticks_per_row) {
     return zesta::key_prompt_wait(screen(), 0, rows * ticks_per_row);
 }
 
+WindowHandle help_label_show() {
+    const WindowHandle label = window_with("    F1 Help ");
+    show(label, 2, 4, 1, 14);
+    return label;
+}
+
+void help_label_picture(WindowHandle label) {
+    // Placement 3: the left edge one cell in, over the leading blanks.
+    if (label != 0) zesta::window_place_picture(windows(), label, 3, "question.def");
+}
+
 void message_box(std::string_view text) {
     const WindowHandle box = window_with(text);
     key_prompt_for_rows(pop_up(box, 3, 3, 0, 12), 25);

@@ -25,6 +25,11 @@ int pop_up(WindowHandle handle, int horizontal, int vertical, int background, in
 // The key prompt, its hand still for ticks_per_row ticks for each row.
 pc::KeyCode key_prompt_for_rows(int rows, int ticks_per_row);
 
+// The "    F1 Help " label at the top left, and its question-mark picture
+// in the blanks before the words, where writer's label has it.
+WindowHandle help_label_show();
+void help_label_picture(WindowHandle label);
+
 // The editor's own message: popped up in the middle, light red on black,
 // until a key.
 void message_box(std::string_view text);

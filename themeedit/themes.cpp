@@ -47,16 +47,26 @@ bool theme_name_acceptable(std::string_view name) {
     });
 }
 
+bool theme_read_only(const std::string& file_name) {
+    const int attributes = pc::dos_attributes(file_name);
+    return attributes >= 0 && (attributes & pc::attr_read_only) != 0;
+}
+
 ThemeKind theme_kind(const std::string& file_name) {
     const int attributes = pc::dos_attributes(file_name);
     if (attributes < 0 || (attributes & pc::attr_directory) != 0) return ThemeKind::unreadable;
     const int handle = pc::dos_open(file_name, pc::Access::read, pc::Share::deny_none);
     if (handle < 0) return ThemeKind::unreadable;
-    uint8_t head[2] = {};
+    uint8_t head[zesta::packed_header_size] = {};
     const int got = pc::dos_read(handle, head, sizeof head);
+    const int64_t size = pc::dos_seek(handle, 0, pc::SeekFrom::end);
     pc::dos_close(handle);
-    if (got < 0) return ThemeKind::unreadable;
-    return got == 2 && zesta::packed_magic(head, 2) ? ThemeKind::packed : ThemeKind::plain;
+    if (got < 0 || size < 0) return ThemeKind::unreadable;
+    // The loader's own test: a plain theme titled "KWL: ..." is no sample.
+    return zesta::packed_header(head, static_cast<std::size_t>(got), static_cast<uint64_t>(size),
+                                zesta::text_file_max_length)
+               ? ThemeKind::packed
+               : ThemeKind::plain;
 }
 
 std::vector<ThemeEntry> editable_themes() {
@@ -65,7 +75,8 @@ std::vector<ThemeEntry> editable_themes() {
         ThemeEntry entry{{}, file_name};
         if (!name_before_extension(file_name, entry.name) || !theme_name_acceptable(entry.name))
             continue;
-        if (theme_kind(file_name) == ThemeKind::plain) themes.push_back(entry);
+        if (theme_kind(file_name) == ThemeKind::plain && !theme_read_only(file_name))
+            themes.push_back(entry);
     }
     std::sort(themes.begin(), themes.end(), [](const ThemeEntry& a, const ThemeEntry& b) {
         return a.name != b.name ? a.name < b.name : a.file_name < b.file_name;
@@ -155,6 +166,9 @@ std::string ask_theme_name(EditorState&) {
                    theme_kind(file_name) != ThemeKind::plain) {
             // Reworking the packed sample would make it plain.
             message_box("That theme file cannot be edited. Please type another name.");
+        } else if (theme_read_only(file_name)) {
+            // Somebody protected it: the rework would replace it all the same.
+            message_box("That theme file is read-only. Please type another name.");
         } else {
             return file_name;
         }

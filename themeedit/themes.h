@@ -16,15 +16,19 @@ struct ThemeEntry {
     std::string file_name;  // the file's own name ("A.thm" and "a.thm" are two themes)
 };
 
-// The plain "*.thm" files whose name before ".thm" is a name the teacher
-// could type, sorted by that name bytewise.
+// The plain, writable "*.thm" files whose name before ".thm" is a name the
+// teacher could type, sorted by that name bytewise.
 std::vector<ThemeEntry> editable_themes();
 
 // 1 to 8 characters DOS allows in a file name (no blank, dot or slash).
 bool theme_name_acceptable(std::string_view name);
 
+// A theme file without its owner's write bit: never reworked.
+bool theme_read_only(const std::string& file_name);
+
 enum class ThemeKind { unreadable, plain, packed };
-// What the file's first two bytes say; a folder or a missing file is unreadable.
+// What the file's head says (a whole packed header, or plain text); a folder
+// or a missing file is unreadable.
 ThemeKind theme_kind(const std::string& file_name);
 
 struct ThemeChoice {

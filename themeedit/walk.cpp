@@ -25,10 +25,25 @@ void help_below(EditorState& state) {
     step(state.instructions, 2);
 }
 
+// The topic title is the theme's first line: one that begins with "KW" is
+// read as plain by this system's loader, but older programs that share the
+// folder may take it for a packed file. The teacher is warned and asked
+// again; a title confirmed once more after the warning is kept.
+void ask_topic_title(EditorState& state) {
+    std::string warned_about;
+    for (;;) {
+        state.teacher->text_prompt(state, pc::key_home, ask_beside(line_at(sample_cursor(state))));
+        const std::string_view title = buffer_text(state.edit_buffer);
+        if (!title_looks_packed(title) || title == warned_about) return;
+        state.teacher->warn(state, packed_title_warning);
+        warned_about = title;
+    }
+}
+
 // The theme's topic (its first line, the chooser's entry) and its help.
 void choose_from(EditorState& state) {
     buffer_set(state.edit_buffer, line_at(old_cursor(state)));
-    state.teacher->text_prompt(state, pc::key_home, ask_beside(line_at(sample_cursor(state))));
+    ask_topic_title(state);
     write_accepted(state);
     state.topic_text = buffer_text(state.edit_buffer);
     help_below(state);
@@ -46,11 +61,11 @@ void response_after_choice(EditorState& state) {
 }
 
 // "end": the theme is put in place, and the teacher says whether to edit
-// another file. A second "end" finds nothing left to finish.
+// another file. The walk goes on after it: a later "end" finds the theme in
+// place already and asks the question again, and its answer decides.
 void finish_theme_output(EditorState& state) {
-    if (state.theme_finished) return;
+    if (!state.theme_finished && state.output != nullptr) state.output->finish(state);
     state.theme_finished = true;
-    if (state.output != nullptr) state.output->finish(state);
     state.old_theme.reset();
     state.sample_theme.reset();
     state.answer_key = state.teacher->finished(state);
@@ -96,6 +111,8 @@ class EditorWalk : public zesta::LessonWalk {
 }  // namespace
 
 int next_section_colour(int colour) { return colour >= 6 ? 4 : colour + 1; }
+
+bool title_looks_packed(std::string_view title) { return title.substr(0, 2) == "KW"; }
 
 void write_text(EditorState& state, std::string_view text) {
     if (state.output != nullptr) state.output->write(state, text);

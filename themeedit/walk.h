@@ -17,6 +17,13 @@ void run_section_script(EditorState& state);
 // 6, then 4 again.
 int next_section_colour(int colour);
 
+// Whether a topic title begins with the packed files' magic "KW", and what
+// the teacher is told then.
+bool title_looks_packed(std::string_view title);
+inline constexpr std::string_view packed_title_warning =
+    "A title beginning with KW can look like a packed file to older programs. Please begin it "
+    "with another word.";
+
 // The sections of the walk.
 void prewriting_prompt_list(EditorState& state);  // "pre"
 void writing_prompt_list(EditorState& state);     // "select write", "write" with "//theme"

@@ -31,13 +31,10 @@ bool allocate_text(TextFile& file, uint32_t length) {
     return true;
 }
 
+// The header has been checked (packed_header): the length is within the
+// limit and the body long enough to be worth a block.
 TextLoadStatus unpack_into(TextFile& file, const uint8_t* data, size_t size) {
-    if (size < packed_header_size) return TextLoadStatus::damaged;
-    uint32_t length = packed_length(data);
-    if (length > text_file_max_length) return TextLoadStatus::damaged;
-    // Every character costs at least one bit, so a body this short cannot
-    // hold the text: refused before its block is allocated.
-    if (length / 8 > size - packed_header_size) return TextLoadStatus::damaged;
+    const uint32_t length = packed_length(data);
     if (!allocate_text(file, length)) return TextLoadStatus::out_of_memory;
     switch (unpack_body(data + packed_header_size, size - packed_header_size, file.text, length)) {
         case unpack_code_not_found:
@@ -123,8 +120,9 @@ TextLoadStatus copy_plain(TextFile& file, const uint8_t* data, size_t size) {
 
 TextLoadStatus text_file_from_bytes(TextFile& file, const uint8_t* data, size_t size) {
     text_file_free(file);
-    TextLoadStatus status =
-        packed_magic(data, size) ? unpack_into(file, data, size) : copy_plain(file, data, size);
+    TextLoadStatus status = packed_header(data, size, size, text_file_max_length)
+                                ? unpack_into(file, data, size)
+                                : copy_plain(file, data, size);
     if (status == TextLoadStatus::ok) status = with_carriage_returns(file);
     if (status != TextLoadStatus::ok) {
         text_file_free(file);

@@ -1,8 +1,9 @@
 #pragma once
 // Text files loaded whole: every text that the programs read as a whole
 // (configuration files, the title file, the lesson script, theme files) goes
-// through text_file_load. A file is plain, or packed when it begins with the
-// magic "KW" (unpack.h). The text sits in one block followed by a NUL; every
+// through text_file_load. A file is packed when it begins with a whole packed
+// header (unpack.h: the magic "KW", a length in range and a body that fits
+// it), else plain, "KW" at its start or not. The text sits in one block followed by a NUL; every
 // CR up to the first NUL the text holds has become a NUL, so a line is the
 // NUL-terminated run from a line start, and each later line starts after an
 // LF. The caller reads `line` directly and steps it forwards and backwards.

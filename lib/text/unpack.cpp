@@ -77,6 +77,20 @@ bool packed_magic(const uint8_t* data, size_t size) {
     return size >= 2 && data[0] == 'K' && data[1] == 'W';
 }
 
+bool packed_header(const uint8_t* head, size_t head_size, uint64_t file_size, uint32_t max_length) {
+    if (file_size < packed_header_size || head_size < packed_header_size) return false;
+    if (!packed_magic(head, head_size)) return false;
+    const uint64_t length = packed_length(head);
+    if (length > max_length) return false;
+    const uint64_t body = file_size - packed_header_size;
+    // Packers pad the last byte; a file copied by old tools may carry an
+    // end-of-file mark or a few bytes more.
+    constexpr uint64_t padding_bytes = 4;
+    const uint64_t fewest_bits = length == 0 ? 0 : 7 + (length - 1);
+    const uint64_t most_bits = length * packed_code_max_bits;
+    return body >= (fewest_bits + 7) / 8 && body <= (most_bits + 7) / 8 + padding_bytes;
+}
+
 uint32_t packed_length(const uint8_t* header) {
     return static_cast<uint32_t>(header[2]) | static_cast<uint32_t>(header[3]) << 8 |
            static_cast<uint32_t>(header[4]) << 16 | static_cast<uint32_t>(header[5]) << 24;

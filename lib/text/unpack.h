@@ -81,5 +81,17 @@ constexpr size_t packed_header_size = 6;
 // Whether the data begins with the two magic bytes "KW".
 bool packed_magic(const uint8_t* data, size_t size);
 uint32_t packed_length(const uint8_t* header);
+// The longest code the packer hands out; a body needs at most this many
+// bits a character.
+constexpr uint32_t packed_code_max_bits = 31;
+// Whether a file of file_size bytes that begins with head (head_size bytes of
+// it, at least the header when the file holds one) is packed: the magic, a
+// whole length field with a length of at most max_length, and a body that
+// can hold that many characters (the first costs 7 bits, every later one at
+// least 1) and is not longer than their longest codes and a few bytes of
+// padding. A plain text that begins with "KW" ("KWL: What I Know") gives a
+// length of hundreds of millions from its letters, so it reads as plain.
+bool packed_header(const uint8_t* head, size_t head_size, uint64_t file_size,
+                   uint32_t max_length);
 
 }  // namespace zesta

@@ -19,6 +19,11 @@ struct TitleState {
     // Character size of the title font chosen by title_screen (kept for the
     // run; title_glove draws with it). 0 until the title screen is drawn.
     int16_t title_size = 0;
+    // The size the second line is drawn at: the title size, or in zq-te,
+    // whose second line joins the two texts, the largest size not above it
+    // at which the joined line fits by the same rule. The glove and the TM
+    // mark measure that line at this size.
+    int16_t second_size = 0;
     // left, top, right, bottom of the last loading box drawn.
     std::array<int16_t, 4> loading_box{};
     // The second title line as drawn (zq-te joins the two texts).

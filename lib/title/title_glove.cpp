@@ -45,7 +45,7 @@ void title_glove(ScreenContext& screen, std::string_view second) {
     TitleState& state = title_state();
     const std::string word =
         joined && !state.second_line.empty() ? state.second_line : std::string(second);
-    const int size = state.title_size;
+    const int size = joined && state.second_size > 0 ? state.second_size : state.title_size;
 
     bgi::settextstyle(screen.title_font, bgi::HORIZ_DIR, size);
     bgi::settextjustify(bgi::CENTER_TEXT, bgi::BOTTOM_TEXT);

@@ -141,11 +141,19 @@ void title_screen(ScreenContext& screen, std::string_view first, std::string_vie
     notice_line(screen);
 
     state.title_size = static_cast<int16_t>(title_size_search(screen, line_a, state.title_size, W));
+    state.second_size = state.title_size;
+    if (joined) {
+        // The joined line is longer than the first one it was measured on.
+        const int fits = title_size_search(screen, line_b, 0, W);
+        if (fits < state.second_size) state.second_size = static_cast<int16_t>(fits);
+    }
     bgi::settextjustify(bgi::CENTER_TEXT, bgi::BOTTOM_TEXT);
     const int strokes = flavor().title_strokes;
+    select_title_font(screen, state.title_size);
     title_shadowed_text(screen, line_a, W / 2, H / 3, shadow_passes, strokes);
+    select_title_font(screen, state.second_size);
     title_shadowed_text(screen, line_b, W / 2, 2 * H / 3, shadow_passes, strokes);
-    if (shows_product_word(line_b)) trademark(screen, line_b, state.title_size);
+    if (shows_product_word(line_b)) trademark(screen, line_b, state.second_size);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
 }
 

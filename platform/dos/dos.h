@@ -35,6 +35,10 @@ enum DosError : int {
     dos_file_exists = 80,
 };
 int dos_last_error();
+// The error the last call met before the device-error handler made a
+// hardware error "file not found": what a program names when it tells the
+// user why a file could not be written ("Write protect error").
+int dos_last_error_cause();
 // The system's text of an error number ("File not found", "Access denied",
 // "File already exists", ...).
 const char* dos_error_text(int error);
@@ -91,6 +95,14 @@ int dos_write_at(int handle, int64_t offset, const void* buffer, uint32_t count)
 // Makes what was written through the handle durable (fsync); for a file this
 // handle created, its folder too, so the new name survives a crash. 0 or -1.
 int dos_commit(int handle);
+// Makes the entry of path in its folder durable (fsync of the folder), so
+// a rename just made survives a crash. Counts as a commit. 0 or -1.
+int dos_commit_folder(const std::string& path);
+// Gives the file of the handle the permissions of the file at like_path, and
+// its group where the owner may set it: a file written again to replace
+// another is then read by everyone who could read the old one, whatever
+// the umask. 0 or -1.
+int dos_copy_permissions(int handle, const std::string& like_path);
 enum class SeekFrom { start, current, end };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position or -1
 // Opens the printer device path ("PRN", "LPT1"..) for writing as one print

@@ -11,9 +11,11 @@
 namespace pc {
 namespace {
 thread_local int last_error = dos_ok;
+thread_local int last_cause = dos_ok;
 }  // namespace
 
 int dos_last_error() { return last_error; }
+int dos_last_error_cause() { return last_cause; }
 
 const char* dos_error_text(int error) {
     switch (error) {
@@ -80,16 +82,17 @@ namespace dos_detail {
 // keyboard status checks is doing more than waiting.
 void set_error(int error) {
     platform_activity();
+    last_cause = error;
     last_error = reported(error);
 }
 
 int fail(int error) {
-    platform_activity();
-    last_error = reported(error);
+    set_error(error);
     return -1;
 }
 
 bool fail_bool(int error) {
+    last_cause = error;
     last_error = reported(error);
     return false;
 }

@@ -2,10 +2,9 @@
 // standard handles of DOS), always handing out the lowest free number as DOS
 // does. Closing a range of handles acts on this table only, never on the
 // descriptors that SDL, X11 or the terminal hold.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <array>
 #include <cerrno>
@@ -218,6 +217,41 @@ int dos_commit(int handle) {
         close(folder);
         if (!synced) return dos_detail::fail(dos_write_fault);
     }
+    dos_detail::set_error(dos_ok);
+    return 0;
+}
+
+int dos_commit_folder(const std::string& path) {
+    const std::string host = dos_host_path(path);
+    const std::string::size_type slash = host.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : host.substr(0, slash);
+    if (dos_detail::io_fault_injected()) return -1;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return dos_detail::fail(dos_detail::error_from_errno(errno, host));
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    if (!synced) return dos_detail::fail(dos_write_fault);
+    dos_detail::set_error(dos_ok);
+    return 0;
+}
+
+int dos_copy_permissions(int handle, const std::string& like_path) {
+    dos_detail::HandleEntry entry;
+    if (!lookup(handle, entry) || entry.kind != dos_detail::HandleKind::file)
+        return dos_detail::fail(dos_invalid_handle);
+    const std::string host = dos_host_path(like_path);
+    struct stat like {};
+    if (stat(host.c_str(), &like) != 0)
+        return dos_detail::fail(dos_detail::error_from_errno(errno, host));
+    // The group first: only an owner in that group (or root) may set it, and
+    // a group that cannot be given leaves the file's own. The permission
+    // bits alone are copied, never a set-id bit.
+    if (fchown(entry.fd, static_cast<uid_t>(-1), like.st_gid) != 0 && errno != EPERM)
+        return dos_detail::fail(dos_detail::error_from_errno(errno, host));
+    if (fchmod(entry.fd, like.st_mode & 0777) != 0)
+        return dos_detail::fail(dos_detail::error_from_errno(errno, host));
     dos_detail::set_error(dos_ok);
     return 0;
 }

@@ -147,14 +147,13 @@ int unpack(const std::string& in, const std::string& out) {
     if (!zesta::packed_magic(file.data(), file.size())) {
         return fail("%s is not a packed file (it does not begin with \"KW\")", in);
     }
-    if (file.size() < zesta::packed_header_size) {
-        return fail("%s is damaged: its %s-byte header is cut off", in,
-                    std::to_string(zesta::packed_header_size));
+    // The loader reads such a file as plain text ("KWL: What I Know ...").
+    if (!zesta::packed_header(file.data(), file.size(), file.size(),
+                              zesta::text_file_max_length)) {
+        return fail("%s is not a packed file (it begins with \"KW\" but has no packed header)",
+                    in);
     }
     uint32_t length = zesta::packed_length(file.data());
-    if (length > zesta::text_file_max_length) {
-        return fail("%s is damaged: it claims a text of %s bytes", in, std::to_string(length));
-    }
     std::vector<uint8_t> text(length);
     zesta::UnpackModel model;
     zesta::unpack_reset(model, file.data() + zesta::packed_header_size,

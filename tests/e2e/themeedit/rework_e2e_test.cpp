@@ -1,6 +1,8 @@
 // zq-te reworking the demo themes, headless: every text accepted gives each
 // theme back byte for byte, and what the teacher sees on the way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -340,12 +342,14 @@ TEST(Failures, EveryFileChangeOfAReworkThatFailsLeavesTheOldTheme) {
     const std::string food = e2e::read_file(e2e::source("lessons/demo/food.thm"));
     const std::string keys =
         EditorKeys().title().choose(food_entry).rework(4).keys("Space \"n\"").text();
+    int folder_commits = 0;
     for (int call = 1;; ++call) {
         EditorLesson lesson;
         const auto result = lesson.run(keys, {{"ZESTA_IO_FAIL", std::to_string(call)}});
         const std::string trace = result.boxes();
         if (trace.find("io fail " + std::to_string(call) + "\n") == std::string::npos) {
-            EXPECT_GE(call, 5) << "create, write, commit, close and rename";
+            EXPECT_GE(call, 6) << "create, write, commit, close, rename and the folder's commit";
+            EXPECT_EQ(folder_commits, 1) << "the rename is made durable";
             break;
         }
         EXPECT_EQ(lesson.read("food.thm"), food) << call;
@@ -353,6 +357,12 @@ TEST(Failures, EveryFileChangeOfAReworkThatFailsLeavesTheOldTheme) {
         if (trace.find("could not be created") != std::string::npos) {
             EXPECT_EQ(call, 1);
             EXPECT_EQ(result.status(), 1);
+            EXPECT_TRUE(kept.empty());
+        } else if (trace.find("Your theme is saved as food.thm, but the disk did not confirm "
+                              "it (Disk full).") != std::string::npos) {
+            // The folder's commit after the rename: the theme is in place.
+            folder_commits += 1;
+            EXPECT_EQ(result.status(), 0);
             EXPECT_TRUE(kept.empty());
         } else if (trace.find("Your theme could not be saved as food.thm (Disk full).") !=
                    std::string::npos) {
@@ -394,6 +404,118 @@ TEST(Failures, AKillAtAnyCallLeavesTheOldThemeOrTheWholeNewOne) {
         EXPECT_EQ(result.status(), 128 + SIGKILL) << call;
         const std::string left = lesson.read("food.thm");
         EXPECT_TRUE(left == food || left == changed) << call << "\n" << left;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct FileMode {
+    mode_t mode = 0;
+    gid_t group = 0;
+};
+FileMode mode_of(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return {info.st_mode & 07777, info.st_gid};
+}
+
+// A rework under a strict umask gives the theme back with its own mode and
+// group, so the students' accounts still read it.
+TEST(Permissions, AReworkKeepsTheThemesModeAndGroup) {
+    EditorLesson lesson;
+    const std::string food = lesson.file("food.thm");
+    ASSERT_EQ(chmod(food.c_str(), 0644), 0);
+    const gid_t group = getegid() == 0 ? 100 : getegid();  // root may give any group
+    ASSERT_EQ(chown(food.c_str(), static_cast<uid_t>(-1), group), 0);
+    const mode_t old_umask = umask(077);
+    const auto result =
+        lesson.run(EditorKeys().title().choose(food_entry).rework(4).keys("\"n\"").text());
+    umask(old_umask);
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(mode_of(food).mode, 0644u);
+    EXPECT_EQ(mode_of(food).group, group);
+}
+
+// A read-only theme is not offered, and its name is refused as a new name.
+TEST(Permissions, AReadOnlyThemeIsRefused) {
+    EditorLesson lesson;
+    const std::string food = lesson.read("food.thm");
+    ASSERT_EQ(chmod(lesson.file("food.thm").c_str(), 0444), 0);
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .snap("chooser")
+                                       .choose(0)
+                                       .keys("\"food\" Enter Space \"mine\" Enter")
+                                       .snap("topic")
+                                       .keys("S-F10 \"y\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    EXPECT_EQ(result.snap("chooser").find("\"food\""), std::string::npos) << result.snap("chooser");
+    EXPECT_EQ(count(result.boxes(), "That theme file is read-only. Please type another name."), 1)
+        << result.boxes();
+    EXPECT_NE(result.snap("topic").find("\"File name: mine.thm\""), std::string::npos);
+    EXPECT_EQ(lesson.read("food.thm"), food);
+    EXPECT_EQ(mode_of(lesson.file("food.thm")).mode, 0444u);
+}
+
+// A folder the temporary file cannot be made in says why: a write-protected
+// disk is not "File not found".
+TEST(Permissions, AFolderThatCannotBeWrittenNamesTheReason) {
+    struct Case {
+        const char* error;
+        const char* text;
+    };
+    for (const Case c : {Case{"19", "Write protect error"}, Case{"5", "Access denied"}}) {
+        SCOPED_TRACE(c.text);
+        EditorLesson lesson;
+        const auto result = lesson.run(EditorKeys().title().choose(food_entry).keys("Space").text(),
+                                       {{"ZESTA_IO_FAIL", std::string("1:") + c.error}});
+        EXPECT_EQ(result.status(), 1);
+        EXPECT_NE(result.boxes().find(std::string("The theme file could not be created: ") +
+                                      c.text + "."),
+                  std::string::npos)
+            << result.boxes();
+        EXPECT_TRUE(lesson.temporaries().empty());
+    }
+}
+
+// Topics titled "KWL: ..." (a classroom chart) or "KWANZAA ..." begin with the
+// packed files' magic but are plain: listed, reworked byte for byte (the
+// title confirmed again after the warning), and the first of them in the
+// folder does not become the sample.
+TEST(PackedLookingTitles, AreListedReworkedAndWarnedAbout) {
+    const std::string weather = e2e::read_file(e2e::source("tests/e2e/themeedit/weather.thm"));
+    const std::string rest = weather.substr(weather.find("\r\n"));
+    for (const std::string title : {"KWL: What I Know About Aardvarks", "KWANZAA Traditions"}) {
+        SCOPED_TRACE(title);
+        EditorLesson lesson;
+        const std::string theme = title + rest;
+        lesson.write("aardvark.thm", theme);  // sorts before the sample, animals.thm
+        const auto result = lesson.run(EditorKeys()
+                                           .title()
+                                           .snap("chooser")
+                                           .choose(1)
+                                           .snap("topic")
+                                           .keys("Enter Enter")
+                                           .snap("warning")
+                                           .keys("Space")
+                                           .rework(e2e::prompt_count_of(theme))
+                                           .keys("\"n\"")
+                                           .text());
+        EXPECT_EQ(result.status(), 0) << result.run.err << result.boxes();
+        EXPECT_NE(result.snap("chooser").find("\"New Theme\"\n  \"aardvark\"\n"), std::string::npos)
+            << result.snap("chooser");
+        EXPECT_NE(result.snap("topic").find("title \"Sample Screen\"\n  \"My Favorite Animal\""),
+                  std::string::npos)
+            << "animals.thm is still the sample:\n"
+            << result.snap("topic");
+        EXPECT_NE(result.snap("warning").find("\"A title beginning with KW can look like a "
+                                              "packed file\"\n  \"to older programs. Please"),
+                  std::string::npos)
+            << result.snap("warning");
+        EXPECT_EQ(lesson.read("aardvark.thm"), theme);
     }
 }
 

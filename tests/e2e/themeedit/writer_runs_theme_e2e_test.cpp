@@ -49,4 +49,23 @@ TEST(WriterRunsTheTheme, TheWeatherThemeTakesAStudentThroughTheWholeLesson) {
         << result.snap("output");
 }
 
+// A plain theme titled with "KW" at its start is no packed file: writer lists
+// it and runs it (it used to stop every student at the chooser with
+// "Trouble with file aardvark.thm.").
+TEST(WriterRunsTheTheme, ATitleBeginningWithKwIsReadAsPlainText) {
+    const std::string weather = e2e::read_file(e2e::source("tests/e2e/themeedit/weather.thm"));
+    for (const std::string title : {"KWL: What I Know About Aardvarks", "KWANZAA Traditions"}) {
+        SCOPED_TRACE(title);
+        e2e::WriterLesson lesson;
+        lesson.remove_themes();
+        e2e::write_file(lesson.file("aardvark.thm"), title + weather.substr(weather.find("\r\n")));
+        const auto result =
+            lesson.run(to_chooser + " snap:chooser Enter snap:question \"snow\" Enter");
+        EXPECT_FALSE(has(result.trace(), "Trouble with file")) << result.trace();
+        EXPECT_TRUE(has(result.snap("chooser"), "\"" + title + "\"")) << result.snap("chooser");
+        EXPECT_TRUE(has(result.snap("question"), "\"What weather do you like best?\""))
+            << result.snap("question");
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // every text the editor offers and ends each prompt list at its first empty
 // field: every demo theme comes back as it is, as the lesson checker's
 // replay of the rework says.
+#include "themeedit/walk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "tests/unit/lessons/theme_editor_walk.h"
 #include "tests/unit/lib/text/text_of.h"
 #include "themeedit/editor_state.h"
-#include "themeedit/walk.h"
 
 namespace {
 
@@ -44,10 +45,22 @@ class AcceptingTeacher : public zqte::Teacher {
     void heading_reached(zqte::EditorState& state, std::string_view) override {
         colours.push_back(state.section_colour);
     }
+    void warn(zqte::EditorState&, std::string_view message) override {
+        warnings.emplace_back(message);
+    }
+    pc::KeyCode finished(zqte::EditorState&) override {
+        const pc::KeyCode answer = answers.empty() ? pc::KeyCode('n') : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        ++questions;
+        return answer;
+    }
     void fill(zqte::EditorState& state) const {
         if (zqte::buffer_text(state.edit_buffer).empty())
             zqte::buffer_set(state.edit_buffer, typed_into_empty);
     }
+    std::vector<pc::KeyCode> answers;  // to "edit another file?", in turn
+    std::vector<std::string> warnings;
+    int questions = 0;
     std::vector<pc::KeyCode> first_keys;
     std::vector<std::string> samples;
     std::vector<int> colours;
@@ -56,9 +69,9 @@ class AcceptingTeacher : public zqte::Teacher {
 class TextOutput : public zqte::ThemeOutput {
   public:
     void write(zqte::EditorState&, std::string_view text) override { written += text; }
-    void finish(zqte::EditorState&) override { finished = true; }
+    void finish(zqte::EditorState&) override { ++finished; }
     std::string written;
-    bool finished = false;
+    int finished = 0;
 };
 
 struct Walk {
@@ -69,8 +82,9 @@ struct Walk {
     // The lesson script from its second line, theme.des, and the theme
     // reworked (none: a new theme) beside the sample.
     Walk(const std::string& script, const std::string* old, const std::string* sample,
-         const std::string& typed_into_empty = "") {
+         const std::string& typed_into_empty = "", std::vector<pc::KeyCode> answers = {}) {
         teacher.typed_into_empty = typed_into_empty;
+        teacher.answers = std::move(answers);
         state.lesson_script = zesta::text_of(script);
         zesta::text_file_next_line(state.lesson_script);
         state.instructions = zesta::text_of(read_bytes(lesson_dir / "theme.des"));
@@ -108,7 +122,7 @@ TEST(ThemeEditorWalk, ReworkingEveryDemoThemeGivesItBackAsTheReplaySays) {
         const std::string sample = sample_bytes();
         Walk walk(script_bytes(), &old, &sample);
         EXPECT_EQ(walk.output.written, old) << path;
-        EXPECT_TRUE(walk.output.finished) << path;
+        EXPECT_EQ(walk.output.finished, 1) << path;
 
         zesta::TextFile script = zesta::text_of(script_bytes());
         zesta::TextFile old_file = zesta::text_of(old);
@@ -147,6 +161,38 @@ TEST(ThemeEditorWalk, ASecondPrewritingListAsksNothingOnceTenPromptsExist) {
     for (int prompt = 0; prompt < zqte::max_prompts; ++prompt) wanted += "P\r\n?P\r\n";
     EXPECT_EQ(walk.output.written, wanted + "\r\n" + "\r\n");
     EXPECT_EQ(walk.state.prompt_count, zqte::max_prompts);
+}
+
+// The walk goes on after "end": a second one asks again whether to edit
+// another file, and the last answer decides; the theme is put in place once.
+TEST(ThemeEditorWalk, EveryEndAsksAgainAndTheLastAnswerDecides) {
+    Walk walk("//title\r\nA lesson\r\n//end\r\n//end\r\n", nullptr, nullptr, "", {'y', 'n'});
+    EXPECT_EQ(walk.teacher.questions, 2);
+    EXPECT_EQ(walk.output.finished, 1);
+    EXPECT_EQ(walk.state.answer_key, pc::KeyCode('n'));
+    Walk again("//title\r\nA lesson\r\n//end\r\n//end\r\n", nullptr, nullptr, "", {'n', 'Y'});
+    EXPECT_EQ(again.state.answer_key, pc::KeyCode('Y'));
+}
+
+// A topic title that begins with "KW" is warned about once and asked again;
+// confirmed unchanged after the warning, it is written as it stands.
+TEST(ThemeEditorWalk, ATopicTitleBeginningWithKwIsWarnedAbout) {
+    const std::string script = "//title\r\nA lesson\r\n//choose from\r\nPick one.\r\n?Help\r\n";
+    for (const char* title : {"KWL: What I Know About Aardvarks", "KWANZAA Traditions"}) {
+        SCOPED_TRACE(title);
+        Walk walk(script, nullptr, nullptr, title);
+        EXPECT_EQ(walk.teacher.warnings,
+                  std::vector<std::string>{std::string(zqte::packed_title_warning)});
+        EXPECT_EQ(walk.teacher.first_keys.size(), 2u) << "the title field is asked again";
+        EXPECT_EQ(walk.output.written, std::string(title) + "\r\n?" + title + "\r\n");
+    }
+    for (const char* title : {"Kwanzaa Traditions", "My KW chart", "K"}) {
+        Walk walk(script, nullptr, nullptr, title);
+        EXPECT_TRUE(walk.teacher.warnings.empty()) << title;
+    }
+    EXPECT_EQ(zqte::packed_title_warning,
+              "A title beginning with KW can look like a packed file to older programs. Please "
+              "begin it with another word.");
 }
 
 }  // namespace

@@ -75,16 +75,12 @@ TEST(Unpack, DamagedHeadsAndBodies) {
         Bytes file;
         TextLoadStatus status;
     };
+    // A header that fits its body is packed, and a body that ends before
+    // the text is damaged.
     const Case cases[] = {
         {"empty text reads no bits", packed(0, {}), TextLoadStatus::ok},
-        {"magic alone", {'K', 'W'}, TextLoadStatus::damaged},
-        {"length cut off", {'K', 'W', 3, 0, 0}, TextLoadStatus::damaged},
         {"body ends before the text", packed(3, {0xC3, 0x8F}), TextLoadStatus::damaged},
-        {"no body at all", packed(1, {}), TextLoadStatus::damaged},
-        {"length just over the limit", packed(text_file_max_length + 1, {0xC3}),
-         TextLoadStatus::damaged},
-        {"length where U + 3 wraps", packed(0xFFFFFFFE, {0xC3}), TextLoadStatus::damaged},
-        {"length 65,533 with a short body", packed(65533, {0xC3, 0x8F, 0x8C}),
+        {"body of the fewest bits ends early", packed(9, {0xC3, 0x8F}),
          TextLoadStatus::damaged},
     };
     for (const Case& c : cases) {
@@ -111,6 +107,44 @@ TEST(Unpack, FilesNotStartingWithTheMagicArePlain) {
         EXPECT_EQ(loaded(bytes_of(plain)), plain);
     }
     EXPECT_EQ(loaded(bytes_of("K\r\nW")), std::string("K\0\nW", 4));
+}
+
+// "KW" and no packed header after it: a classroom title, or a header whose
+// length is out of range or does not fit the body, reads as the plain text
+// it is.
+TEST(Unpack, TitlesBeginningWithKwArePlain) {
+    for (std::string plain :
+         {"KWL: What I Know About Aardvarks\r\n?Tell what you know.\r\n",
+          "KWANZAA Traditions\r\n?help\r\n", "KW", "KW\x03", "KW ok"}) {
+        SCOPED_TRACE(plain);
+        std::string expected = plain;
+        for (char& c : expected) c = c == '\r' ? '\0' : c;
+        EXPECT_EQ(loaded(bytes_of(plain)), expected);
+    }
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"no body for one character", packed(1, {})},
+        {"length just over the limit", packed(text_file_max_length + 1, {0xC3})},
+        {"length where U + 3 wraps", packed(0xFFFFFFFE, {0xC3})},
+        {"length 65,533 with a short body", packed(65533, {0xC3, 0x8F, 0x8C})},
+        {"body far longer than any codes of its length", packed(1, Bytes(40, 0xC3))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(packed_header(c.file.data(), c.file.size(), c.file.size(),
+                                   text_file_max_length));
+        TextFile text;
+        ASSERT_EQ(text_file_from_bytes(text, c.file.data(), c.file.size()), TextLoadStatus::ok);
+        EXPECT_EQ(std::string(text.text, 2), "KW");
+    }
+    const Bytes abc = packed(3, {0xC3, 0x8F, 0x8C});
+    EXPECT_TRUE(packed_header(abc.data(), abc.size(), abc.size(), text_file_max_length));
+    EXPECT_FALSE(packed_header(abc.data(), abc.size(), abc.size(), 2)) << "over the caller's limit";
+    EXPECT_FALSE(packed_header(abc.data(), 5, abc.size(), text_file_max_length))
+        << "the head read must hold the length";
 }
 
 TEST(Pack, RefusesBytesAboveSevenBits) {

@@ -2,6 +2,7 @@
 // product word gets (the "TM" mark and the glove's push).
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <string>
@@ -110,6 +111,39 @@ TEST_F(TitleScreen, OnlyTheProductWordGetsTheMarkAndThePush) {
         EXPECT_FALSE(pc::bios_key_waiting());
         EXPECT_EQ(glove_pixels_at_the_edge() == 0, c.pushed);
     }
+}
+
+// zq-te's second line joins the lesson's two texts, so it is sized on its
+// own: every lit pixel of it lies inside the screen, clear of both edges,
+// and the first line keeps its size.
+TEST_F(TitleScreen, TheEditorsJoinedLineFitsOnTheScreen) {
+    const std::string joined = "Let's Write a Paragraph Zesta";
+    start(Program::theme_editor, "");
+    title_state() = TitleState{};
+    title_screen(screen, "Let's Write a Paragraph", "Zesta");
+    const TitleState& state = title_state();
+    EXPECT_EQ(state.title_size, title_size_search(screen, "Theme Editor for ", 0, screen_width));
+    EXPECT_LT(state.second_size, state.title_size);
+    EXPECT_EQ(state.second_size, title_size_search(screen, joined, 0, screen_width));
+
+    bgi::settextstyle(screen.title_font, bgi::HORIZ_DIR, state.second_size);
+    const int baseline = 2 * 479 / 3;
+    const int top = baseline - bgi::textheight(joined.c_str()) - 4, bottom = baseline + 6;
+    int lit = 0, leftmost = screen_width + 1, rightmost = -1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x <= screen_width; ++x) {
+            if (at(x, y) == screen.erase_colour) continue;
+            ++lit;
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
+        }
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_GT(leftmost, 0) << "the line runs off the left edge";
+    EXPECT_LT(rightmost, screen_width) << "the line runs off the right edge";
+    const int width = bgi::textwidth(joined.c_str());
+    EXPECT_GE(screen_width / 2 - width / 2, 0);
+    EXPECT_LE(screen_width / 2 + width / 2 + 5, screen_width) << "shadow included";
 }
 
 }  // namespace

@@ -124,6 +124,26 @@ TEST_F(IoFaults, DevicesAndUnsetOrBadSettingsDoNotCount) {
     unsetenv("ZESTA_IO_FAIL");
 }
 
+// "N:E" fails the call with the DOS error E, as a write-protected disk (19)
+// or a folder without access (5) would; the cause is kept apart from what a
+// device-error handler reports.
+TEST_F(IoFaults, TheChosenCallFailsWithTheErrorNamed) {
+    for (const int error : {pc::dos_write_protected, pc::dos_access_denied}) {
+        setenv("ZESTA_IO_FAIL", ("1:" + std::to_string(error)).c_str(), 1);
+        EXPECT_EQ(pc::dos_create_new("NEW"), -1);
+        EXPECT_EQ(pc::dos_last_error(), error);
+        EXPECT_EQ(pc::dos_last_error_cause(), error);
+        unsetenv("ZESTA_IO_FAIL");
+    }
+    for (const char* setting : {"1:", "1:x", "1:0", "1:300"}) {
+        setenv("ZESTA_IO_FAIL", setting, 1);
+        const int handle = pc::dos_create("OUT");
+        EXPECT_GE(handle, 0) << setting;
+        pc::dos_close(handle);
+    }
+    unsetenv("ZESTA_IO_FAIL");
+}
+
 TEST_F(IoFaults, KillEndsTheProcessBeforeTheChosenCallRuns) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
