@@ -99,7 +99,7 @@ class EditorWalk : public zesta::LessonWalk {
         if (command.keyword == Keyword::heading) heading(state_, command.text);
         return true;
     }
-    // The walk goes on after "end": a second one finds nothing to finish.
+    // The walk goes on after "end": a second one asks the question again.
     bool end_reached(const char*) override {
         finish_theme_output(state_);
         return true;
