@@ -38,6 +38,11 @@ void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPosition place,
     lesson_close_from(lesson, box);
 }
 
+void box_notepad_full(Lesson& lesson) {
+    box_show_and_wait(lesson, "No more lines can be added.", BoxPosition::middle, BoxColour::warning,
+                      BoxWait::rows);
+}
+
 int help_prompt_top(const Lesson& lesson) {
     return static_cast<int>(lesson.screen.max_y - 3 * lesson.table.cell_height);
 }

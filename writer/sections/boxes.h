@@ -21,6 +21,9 @@ WindowHandle box_open(Lesson& lesson, std::string_view text, BoxPosition place, 
 // A pop-up that waits for a key with the key prompt and goes again.
 void box_show_and_wait(Lesson& lesson, std::string_view text, BoxPosition place, BoxColour colour,
                        BoxWait wait);
+// "No more lines can be added.": a step that would add a sentence to a full
+// notepad.
+void box_notepad_full(Lesson& lesson);
 // The key prompt's place for help boxes: three cell rows above the bottom.
 int help_prompt_top(const Lesson& lesson);
 

@@ -27,7 +27,6 @@ constexpr const char* move_text =
 constexpr const char* placing_text =
     "Use arrow keys to move the highlighted sentence to a new position, and press ENTER.";
 constexpr const char* edit_text = "Use Pg-Up or Pg-Down to select the sentence to edit. Press F10 when done.";
-constexpr const char* full_text = "No more lines can be added.";
 constexpr const char* add_help =
     "You may edit a previous entry before adding it to the paragraph, or you can Pg-Down past the "
     "last entry to add a new sentence.\\\\After you select your sentence (F10) you will be asked "
@@ -213,7 +212,7 @@ void draft_edit_sentence(Lesson& lesson) {
 void draft_add(Lesson& lesson) {
     LessonState& state = lesson.state;
     if (notepad_full_and_placed(state)) {
-        box_show_and_wait(lesson, full_text, BoxPosition::middle, BoxColour::warning, BoxWait::rows);
+        box_notepad_full(lesson);
         return;
     }
     label_mark(lesson, state.windows.add_label);

@@ -12,6 +12,7 @@
 #include "lib/lesson/theme_reading.h"
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
+#include "writer/sections/boxes.h"
 
 namespace zesta {
 namespace {
@@ -193,8 +194,14 @@ void end_loop_at_full_notepad(Lesson& lesson, const WritePrompt& prompt) {
 void write_sentence(Lesson& lesson, const WritePrompt& prompt) {
     LessonState& state = lesson.state;
     WindowTable& table = lesson.table;
+    // Only the loop ends at a full notepad: a "write" after it has no loop
+    // to end, and ending one would hide every later message.
+    const bool in_loop = !state.writing_over;
     if (state.notepad_count >= notepad_loop_limit) {
-        end_loop_at_full_notepad(lesson, prompt);
+        if (in_loop)
+            end_loop_at_full_notepad(lesson, prompt);
+        else
+            box_notepad_full(lesson);
         return;
     }
     const int item = std::clamp<int>(state.selected_item, 0, list_slots - 1);
@@ -209,7 +216,7 @@ void write_sentence(Lesson& lesson, const WritePrompt& prompt) {
     ++state.notepad_count;
     if (state.notepad_count >= notepad_loop_limit) {
         state.notepad_count = notepad_loop_limit;
-        end_loop_at_full_notepad(lesson, prompt);
+        if (in_loop) end_loop_at_full_notepad(lesson, prompt);
     }
 }
 

@@ -236,4 +236,22 @@ TEST(WritingLoop, F1InTheTopicSentencesBoxShowsTheThemesSampleTopicSentence) {
         << result.snap("help");
 }
 
+// The loop ends with the notepad at 19 (the first idea chosen again and
+// again); the plain "write" after it cannot add a sentence: it says so, and
+// the later messages are shown as ever.
+TEST(WritingLoop, APlainWriteAfterAFullLoopLeavesTheMessagesVisible) {
+    WriterLesson lesson;
+    lesson.use_fixture("organizing");
+    std::string keys =
+        "Space Space Enter \"dolphins\" Enter \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter"
+        " \"e\" Enter F10 \"Topic.\" Enter Enter \"B1.\" Enter";
+    for (int body = 2; body <= 18; ++body) keys += " Up Enter \"B" + std::to_string(body) + ".\" Enter";
+    auto result = lesson.run(keys + " snap:full Space snap:conclusion \"End.\" Enter snap:pick");
+    EXPECT_TRUE(has(result.snap("full"), "bg=0 fg=12\n  \"No more lines can be added.\""))
+        << result.snap("full");
+    EXPECT_TRUE(has(result.snap("conclusion"), "\"Write a concluding sentence.\""))
+        << result.snap("conclusion");
+    EXPECT_TRUE(has(result.snap("pick"), "\"Pick your first body sentence.\"")) << result.snap("pick");
+}
+
 }  // namespace
