@@ -75,6 +75,10 @@ struct LessonState {
     int16_t text_saved = 0;
     int16_t required_entries = 0;
     int16_t current_entry = 0;  // where the pre-writing list editor starts
+    // The entry the pre-writing list editor is on while it is open, else -1.
+    // Before any idea is selected, a save keeps it in the selected item's
+    // place, so that a resume comes back to that entry.
+    int16_t list_entry = -1;
     // The counters a save writes at the head of the work file; zero in a new
     // lesson. On resume line_count becomes the replay target; select_count
     // and list_step_count stay here as the replay limits of the select-write

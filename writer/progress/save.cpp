@@ -28,9 +28,17 @@ constexpr const char* not_saved_text = "Your work could not be saved.";
 constexpr int help_wait_ticks = 100;
 constexpr int not_saved_wait_ticks = 25;
 
+// The selected item's place: the idea being written about, or before the
+// first selection the pre-writing entry the student is on (the list editor's
+// replay ends there).
+int16_t selected_item_to_save(const LessonState& state) {
+    if (state.select_count == 0 && state.list_entry >= 0) return state.list_entry;
+    return state.selected_item;
+}
+
 WorkFile work_file_of(const LessonState& state) {
     WorkFile file;
-    file.resume = {state.line_count,      state.theme_index,       state.selected_item,
+    file.resume = {state.line_count,      state.theme_index,       selected_item_to_save(state),
                    state.select_count,    state.lists.draft_count, state.notepad_cursor,
                    state.list_step_count, state.draft_highlight,   state.notepad_count,
                    state.text_saved};

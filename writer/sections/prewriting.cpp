@@ -4,6 +4,7 @@
 // file runs the windows round it.
 #include "writer/sections/prewriting.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lib/hooks.h"
@@ -79,6 +80,20 @@ int ask_theme_prompts(Lesson& lesson) {
     return asked;
 }
 
+// Where the list editor's replay hands over: the entry the save was made
+// on when no idea had been selected yet (the save kept it in the selected
+// item's place, which is 0 again from here), else the first empty entry;
+// never past the first empty entry, so no gap can be typed.
+int resumed_entry(LessonState& state) {
+    const int filled = prewriting_filled_count(state.lists);
+    int entry = filled;
+    if (state.resume.select_count == 0) {
+        entry = std::clamp<int>(state.resume.selected_item, 0, filled);
+        state.selected_item = 0;
+    }
+    return prewriting_skip_used(state.lists, entry);
+}
+
 void show_shortfall(Lesson& lesson) {
     const std::string text = "You have to enter a total of " +
                              std::to_string(lesson.state.required_entries) +
@@ -149,15 +164,20 @@ void prewriting_list_loop(Lesson& lesson, ListPlace place, WindowHandle box) {
     state.replay_key = pc::key_f10;
     int entry = prewriting_skip_used(state.lists, state.current_entry);
     for (;;) {
+        const bool was_replaying = replaying(lesson);
         lesson_count_step(lesson);
         ++state.list_step_count;
-        // A replay walks the steps the student took, up to the saved count.
+        // A replay walks the steps the student took, up to the saved count,
+        // never past the first empty entry (the keys are not known: a step
+        // may have gone back).
         if (replaying(lesson) && state.resume.list_step_count != 0) {
             if (state.list_step_count >= state.resume.list_step_count) break;
-            entry = std::min(entry + 1, prewriting_capacity);
+            entry = std::min(entry + 1, prewriting_filled_count(state.lists));
             continue;
         }
+        if (was_replaying && !replaying(lesson)) entry = resumed_entry(state);
         entry = prewriting_step_entry(state.lists, entry, mode);
+        state.list_entry = static_cast<int16_t>(entry);
         pc::KeyCode key;
         if (mode == ListMode::edit) {
             key = edit_entry(lesson, entry, place, box);
@@ -171,6 +191,7 @@ void prewriting_list_loop(Lesson& lesson, ListPlace place, WindowHandle box) {
         if (step.leave) break;
     }
     state.current_entry = static_cast<int16_t>(entry);
+    state.list_entry = -1;
     state.replay_key = kept_replay_key;
 }
 

@@ -164,6 +164,7 @@ TEST(WriterSaveAndExit, TheWorkFileOfAPreWritingList) {
     zesta::ResumeBlock expected;
     expected.line_count = static_cast<int16_t>(result.steps().back().count);
     expected.list_step_count = 2;
+    expected.selected_item = 6;  // before any selection: the entry the list is on
     EXPECT_EQ(work->resume, expected);
     EXPECT_EQ(bytes.substr(20, 83), field("dolphins", 83));
     const char* ideas[] = {"fins", "pods", "clicks", "eyes", "tails", "waves"};
@@ -193,6 +194,39 @@ TEST(WriterResume, BackInThePreWritingList) {
           "bg=0 fg=15\n  \"\"\n  cursor 0\n"})
         EXPECT_TRUE(has(back, part)) << part << "\n" << back;
     EXPECT_EQ(e2e::read_file(lesson.work_file_of(lesson.records().at(0))), saved);
+}
+
+// Back up the list with PgUp, then Save & Exit: the resume comes back to
+// the entry the student was on, never past the first empty one.
+TEST(WriterResume, TheListComesBackOnTheEntryTheStudentWasOn) {
+    const std::string to_the_list =
+        "Space Space Space Space Space Enter \"dolphins\" Enter Space \"fins\" Enter \"pods\" "
+        "Enter \"clicks\" Enter \"eyes\" Enter \"tails\" Enter";
+    struct Case {
+        const char* keys;  // on entry 5, the first free one
+        int entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"PgUp", 4, "tails"},
+        {"PgUp PgUp PgUp", 2, "clicks"},
+        {"\"waves\" Enter PgUp", 5, "waves"},
+    };
+    for (const Case& c : cases) {
+        ProgressLesson lesson;
+        lesson.run(to_the_list + " " + c.keys + " snap:before S-F10 \"y\"");
+        lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " Enter";
+        auto result = lesson.run("Space snap:back End \"!\" Enter snap:next");
+        const std::string mark = "mark " + std::to_string(c.entry) + "\n";
+        EXPECT_TRUE(has(result.snap("before"), mark)) << c.keys << result.snap("before");
+        EXPECT_TRUE(has(result.snap("back"), mark)) << c.keys << result.snap("back");
+        EXPECT_TRUE(has(result.snap("back"), "bg=0 fg=15\n  \"" + std::string(c.text) + "\"\n"))
+            << c.keys << result.snap("back");
+        // What is typed there lands in that entry, and Enter goes on below it.
+        const std::string next = result.snap("next");
+        EXPECT_TRUE(has(next, "\"" + std::string(c.text) + "!\"")) << c.keys << next;
+        EXPECT_TRUE(has(next, "mark " + std::to_string(c.entry + 1) + "\n")) << c.keys << next;
+    }
 }
 
 // The file a resume came from stays until the lesson's end has freed the
