@@ -141,8 +141,12 @@ TEST_F(DemoReplay, TheListEditorWalksToTheSavedStep) {
     for (int i = 0; i < 7; ++i)
         list_entry_set(state.lists.prewriting[static_cast<std::size_t>(i)], "idea");
     state.resume.list_step_count = 3;
+    // Saved before any selection: the selected item's place holds the entry
+    // the list was on; the replay hands over there, and it is 0 again.
+    state.resume.selected_item = state.selected_item = 7;
     play("snap:handed F10");
     lesson_run(lesson);
+    EXPECT_EQ(state.selected_item, 0);
     const std::string handed = snap("handed");
     EXPECT_TRUE(has(handed, " mark 7\n")) << handed;
     EXPECT_TRUE(has(handed, "cursor 0")) << handed;
