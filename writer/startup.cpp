@@ -1,5 +1,6 @@
 #include "writer/startup.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -47,10 +48,20 @@ void show_f1_label(Lesson& lesson) {
     if (label != 0) window_place_picture(lesson.table, label, 3, "question.def");
 }
 
+// writer started by hand outside a lesson folder (the programs lie out of
+// the path, in the installation's own folder) is pointed at the launcher
+// before the trouble message about the first lesson file it misses.
+void point_at_the_launcher_outside_a_lesson() {
+    if (pc::dos_file_size("title") >= 0) return;
+    std::fputs("writer runs in a lesson folder: start it with 'zesta writer' (see zesta(1)).\n",
+               stderr);
+}
+
 }  // namespace
 
 void writer_start_up(Lesson& lesson) {
     LessonState& state = lesson.state;
+    point_at_the_launcher_outside_a_lesson();
     pc::dos_ignore_break();
     seed_from_time_of_day();
     text_file_load(state.printer_config, "PRINTER.CFG");

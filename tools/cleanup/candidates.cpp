@@ -17,6 +17,13 @@ bool is_candidate(std::string_view name, uint8_t attributes) {
     return !pc::dos_equal_ignoring_case(name, "TITLE");
 }
 
+bool is_data_folder() {
+    // A plain file of that name, found as the programs find it.
+    for (const char* name : {"ZQFILE", "title"})
+        if (pc::dos_file_size(name) >= 0) return true;
+    return false;
+}
+
 ListPosition list_advance(ListPosition pos) {
     if (++pos.row > list_rows) {
         pos.row = 1;

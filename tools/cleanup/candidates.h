@@ -36,6 +36,11 @@ bool list_has_room(ListPosition pos);
 // Whether no name has been placed yet.
 inline bool list_is_empty(ListPosition pos) { return pos.column == 1 && pos.row == 1; }
 
+// Whether the working directory is a lesson's data folder: it holds the
+// student index ZQFILE or a lesson's title file (either in any letter case).
+// Only there are the files without an extension the students' work.
+bool is_data_folder();
+
 // The candidates of the working directory in the order of the search, no
 // more than the list holds.
 std::vector<std::string> candidates_find();

@@ -172,13 +172,23 @@ int unpack(const std::string& in, const std::string& out) {
     return write_output(out, text.data(), text.size()) ? 0 : 1;
 }
 
+constexpr const char* usage =
+    "usage: kwpack pack IN OUT     pack a 7-bit text into the \"KW\" form\n"
+    "       kwpack unpack IN OUT   write the text of a packed file\n";
+
+bool asks_for_help(const char* word) {
+    return std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "pack") == 0) return pack(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "unpack") == 0) return unpack(argv[2], argv[3]);
-    std::fprintf(stderr,
-                 "usage: kwpack pack IN OUT     pack a 7-bit text into the \"KW\" form\n"
-                 "       kwpack unpack IN OUT   write the text of a packed file\n");
+    if (argc == 2 && asks_for_help(argv[1])) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    std::fputs(usage, stderr);
     return 1;
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tools/zesta/program_table.h"  // generated from ZESTA_PROGRAMS
+
 namespace zesta::launcher {
 namespace {
 
@@ -20,6 +22,8 @@ const ProgramKind* find_program(std::string_view name) {
 std::string take_arguments(Launch& launch, const std::vector<std::string>& words,
                            const std::filesystem::path& typed_in) {
     const std::string name = launch.program->name;
+    if (launch.lesson && launch.program->start == StartIn::typed_in)
+        return name + " works on the files it is given; it takes no --lesson";
     switch (launch.program->arguments) {
         case Arguments::none:
             if (!words.empty()) return name + " takes no arguments (\"" + words.front() + "\")";
@@ -30,8 +34,6 @@ std::string take_arguments(Launch& launch, const std::vector<std::string>& words
             if (!words.empty()) launch.arguments.push_back(from(typed_in, words.front()).string());
             break;
         case Arguments::passed_on:
-            if (launch.lesson)
-                return name + " works on the files it is given; it takes no --lesson";
             launch.arguments = words;
             break;
     }
@@ -40,14 +42,7 @@ std::string take_arguments(Launch& launch, const std::vector<std::string>& words
 
 }  // namespace
 
-const std::vector<ProgramKind>& program_kinds() {
-    static const std::vector<ProgramKind> kinds = {
-        {"writer", Arguments::none, true},     {"zq-te", Arguments::none, true},
-        {"cleanup", Arguments::none, true},    {"classview", Arguments::none, true},
-        {"wpdemo", Arguments::one_file, true}, {"kwpack", Arguments::passed_on, false},
-    };
-    return kinds;
-}
+std::span<const ProgramKind> program_kinds() { return program_table; }
 
 Parsed parse_command_line(const std::vector<std::string>& words,
                           const std::filesystem::path& typed_in) {
@@ -57,7 +52,11 @@ Parsed parse_command_line(const std::vector<std::string>& words,
     bool options_end = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (!options_end && word == "--") {
+        // A program that takes its own words gets every word after its name.
+        const bool its_own = launch.program && launch.program->arguments == Arguments::passed_on;
+        if (its_own) {
+            own.push_back(word);
+        } else if (!options_end && word == "--") {
             options_end = true;
         } else if (!options_end && (word == "--help" || word == "-h")) {
             parsed.help = true;
@@ -88,7 +87,7 @@ std::string usage() {
     return "usage: zesta [PROGRAM] [--lesson DIR]\n"
            "  writer              the student program (the default)\n"
            "  zq-te               the theme editor\n"
-           "  cleanup             deletes the students' work files in the lesson folder\n"
+           "  cleanup             deletes the work files in the lesson's data folder\n"
            "  classview           the teacher's view of a class\n"
            "  wpdemo [FILE]       the word-processor stand-in, showing FILE\n"
            "  kwpack pack IN OUT | kwpack unpack IN OUT\n"

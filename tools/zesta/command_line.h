@@ -4,24 +4,16 @@
 // Pure: it reads words and the folder they were typed in, and touches no file.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "tools/zesta/program_kind.h"
+
 namespace zesta::launcher {
 
-// How a program of the set is started.
-enum class Arguments {
-    none,       // writer, zq-te, cleanup, classview: no words of their own
-    one_file,   // wpdemo [FILE]: the file is found from the folder it was typed in
-    passed_on,  // kwpack: its words as typed, run in the folder they were typed in
-};
-struct ProgramKind {
-    const char* name;
-    Arguments arguments;
-    bool in_lesson;  // started in the lesson folder
-};
 // The programs in the order the usage lists them; the first is the default.
-const std::vector<ProgramKind>& program_kinds();
+std::span<const ProgramKind> program_kinds();
 
 struct Launch {
     const ProgramKind* program = nullptr;

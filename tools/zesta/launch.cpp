@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/process/process.h"
+#include "tools/zesta/data_folder.h"
 #include "tools/zesta/lesson_folder.h"
 
 namespace zesta::launcher {
@@ -24,19 +25,23 @@ fs::path program_path(const Layout& layout, const std::string& name) {
 
 int launch(const Launch& launch, const Layout& layout, const fs::path& typed_in) {
     const std::string name = launch.program->name;
-    const fs::path path = program_path(layout, name);
+    const fs::path path = program_path(layout, launch.program->program);
     if (path.empty()) return fail(name + " does not exist in this version of Zesta");
     if (!is_program_file(path))
         return fail(name + " is not built or not installed: \"" + path.string() + "\" is missing");
 
-    if (launch.program->in_lesson) {
+    if (launch.program->start != StartIn::typed_in) {
         std::string error, warning;
-        const fs::path folder = lesson_folder_choose(launch.lesson, typed_in, error);
+        fs::path folder = lesson_folder_choose(launch.lesson, typed_in, error);
         if (folder.empty()) return fail(error);
         const LessonPlaces places{layout.demo_lesson, program_path(layout, "wpdemo")};
         if (!lesson_folder_prepare(folder, launch.lesson.has_value(), places, error, warning))
             return fail(error);
         if (!warning.empty()) std::fprintf(stderr, "zesta: %s\n", warning.c_str());
+        if (launch.program->start == StartIn::data) {
+            folder = data_folder_find(folder, error);
+            if (folder.empty()) return fail(error);
+        }
         std::error_code failure;
         fs::current_path(folder, failure);
         if (failure) return fail("cannot go to \"" + folder.string() + "\": " + failure.message());

@@ -11,8 +11,9 @@ namespace zesta::launcher {
 
 struct Layout {
     std::filesystem::path demo_lesson;
-    // Each program of the set by name; a name missing here does not exist
-    // in this version (a path that is missing is not built or not installed).
+    // Each program of the set by its file name (ProgramKind::program); a
+    // name missing here does not exist in this version (a path that is
+    // missing is not built or not installed).
     std::map<std::string, std::filesystem::path> programs;
 };
 

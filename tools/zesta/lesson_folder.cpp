@@ -94,22 +94,34 @@ fs::path lesson_folder_choose(const std::optional<fs::path>& named, const fs::pa
         error = "HOME is not set: name the lesson folder with --lesson DIR";
         return {};
     }
+    // The folder is made inside HOME, never HOME itself: a HOME that is not
+    // there (a system account's) is no place for a lesson.
+    std::error_code failure;
+    if (!fs::is_directory(home, failure)) {
+        error = std::string("HOME (") + home + ") does not exist: name the lesson folder with --lesson DIR";
+        return {};
+    }
     return fs::path(home) / ".zesta" / "lesson";
 }
 
-bool wp_cfg_names_a_program(const fs::path& folder) {
-    std::ifstream in(lesson_file(folder, "wp.cfg"), std::ios::binary);
-    if (!in) return false;
+std::optional<std::string> lesson_file_first_line(const fs::path& folder, const std::string& name) {
+    std::ifstream in(lesson_file(folder, name), std::ios::binary);
+    if (!in) return std::nullopt;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     TextFile text;
-    if (text_file_from_bytes(text, bytes.data(), bytes.size()) != TextLoadStatus::ok) return false;
-    if (text.text == nullptr) return false;
-    std::string program = text.text;  // the first line: up to its CR, now a NUL
-    program = program.substr(0, program.find('\n'));
-    if (program.empty()) return false;
+    if (text_file_from_bytes(text, bytes.data(), bytes.size()) != TextLoadStatus::ok)
+        return std::nullopt;
+    std::string line = text_file_first_line(text);
+    text_file_free(text);
+    return line;
+}
+
+bool wp_cfg_names_a_program(const fs::path& folder) {
+    const std::optional<std::string> program = lesson_file_first_line(folder, "wp.cfg");
+    if (!program || program->empty()) return false;
     // writer starts it from the lesson folder, where a relative name is found.
-    fs::path path = pc::dos_host_path(program);  // a drive letter and backslashes are its own
-    if (path.is_relative()) path = pc::dos_host_path((folder / "").string() + program);
+    fs::path path = pc::dos_host_path(*program);  // a drive letter and backslashes are its own
+    if (path.is_relative()) path = pc::dos_host_path((folder / "").string() + *program);
     return is_program_file(path);
 }
 
@@ -125,7 +137,8 @@ bool lesson_folder_prepare(const fs::path& folder, bool named, const LessonPlace
                            std::string& error, std::string& warning) {
     std::error_code failure;
     if (named && !fs::is_directory(folder, failure)) {
-        error = "the lesson folder " + quoted(folder) + " does not exist";
+        error = fs::exists(folder, failure) ? quoted(folder) + " is not a folder"
+                                            : "the lesson folder " + quoted(folder) + " does not exist";
         return false;
     }
     const bool fresh = !fs::exists(folder, failure) || is_empty_folder(folder);

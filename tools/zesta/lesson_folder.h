@@ -22,17 +22,24 @@ struct LessonPlaces {
 
 // The folder to use: the named one, else $ZESTA_LESSON_DIR (taken from
 // typed_in when relative), else $HOME/.zesta/lesson. "" with error set when
-// there is no HOME to put it in.
+// HOME is not set or names no folder.
 std::filesystem::path lesson_folder_choose(const std::optional<std::filesystem::path>& named,
                                            const std::filesystem::path& typed_in,
                                            std::string& error);
 
 // Makes the folder ready as described above. False with a one-line error
-// that names the folder when it cannot be used (it does not exist, has no
+// that names the folder when it cannot be used (it does not exist or is no
+// folder, has no
 // "title", or the demo lesson cannot be copied into it). A wp.cfg that cannot
 // be written is no reason to stop: warning then says why.
 bool lesson_folder_prepare(const std::filesystem::path& folder, bool named,
                            const LessonPlaces& places, std::string& error, std::string& warning);
+
+// The first line of a text file of the lesson (plain or packed, its name in
+// any letter case, as the programs read it); nullopt when it is missing or
+// does not read as a text.
+std::optional<std::string> lesson_file_first_line(const std::filesystem::path& folder,
+                                                  const std::string& name);
 
 // Whether the first line of the wp.cfg text names an executable file, looked
 // for from folder the way writer's start of the word processor looks for it.

@@ -24,7 +24,7 @@ std::set<std::string> names_in(const fs::path& folder) {
 
 // The programs this version has, and so installs.
 std::set<std::string> programs() {
-    std::set<std::string> names = {"zesta", "wpdemo", "cleanup", "kwpack"};
+    std::set<std::string> names = {"wpdemo", "cleanup", "kwpack"};
     if (ZESTA_HAS_WRITER) names.insert("writer");
     if (ZESTA_HAS_ZQ_TE) names.insert("zq-te");
     if (ZESTA_HAS_CLASSVIEW) names.insert("classview");
@@ -40,14 +40,69 @@ e2e::Result run_tool(const std::string& program, std::vector<std::string> argume
     return e2e::run(run);
 }
 
-TEST(Installed, ProgramsManualPagesAndTheDemoLessonAreInPlace) {
-    EXPECT_EQ(names_in(usr + "/bin"), programs());
-    std::set<std::string> pages;
-    for (const std::string& program : programs()) pages.insert(program + ".1");
+// Only the launcher is on the path: the programs' names (writer, cleanup)
+// are common words, so they lie in the package's own folder.
+TEST(Installed, OnlyTheLauncherIsOnThePathAndTheProgramsLieInTheirOwnFolder) {
+    EXPECT_EQ(names_in(usr + "/bin"), std::set<std::string>{"zesta"});
+    EXPECT_EQ(names_in(usr + "/libexec/zesta"), programs());
+    std::set<std::string> pages = {"zesta.1.gz"};
+    for (const std::string& program : programs()) pages.insert(program + ".1.gz");
     EXPECT_EQ(names_in(usr + "/share/man/man1"), pages);
+    // gzip -n: no name or time in the header (bytes 4 to 7 are the time).
+    const std::string page = e2e::read_file(usr + "/share/man/man1/zesta.1.gz");
+    ASSERT_GT(page.size(), 10u);
+    EXPECT_EQ(page.substr(0, 2), "\x1f\x8b");
+    EXPECT_EQ(page.substr(4, 4), std::string(4, '\0'));
+    EXPECT_EQ(names_in(usr + "/share/doc/zesta"), (std::set<std::string>{"changelog.gz", "copyright"}));
     EXPECT_EQ(names_in(usr + "/share/zesta/lessons/demo"), names_in(e2e::source("lessons/demo")));
     EXPECT_EQ(e2e::read_file(usr + "/share/zesta/lessons/demo/PARAGRAF.LSN"),
               e2e::read_file(e2e::source("lessons/demo/PARAGRAF.LSN")));
+}
+
+// Each program starts through the installed launcher, in a lesson folder
+// made from the installed demo: it shows its first screen and waits for a
+// key the empty key script does not have (status 3). kwpack gets its own
+// --help.
+TEST(InstalledLauncher, StartsEveryProgram) {
+    for (const std::string& program : programs()) {
+        SCOPED_TRACE(program);
+        e2e::TempDir dir;
+        e2e::Run run;
+        run.program = usr + "/bin/zesta";
+        run.arguments = {program};
+        if (program == "kwpack") run.arguments.push_back("--help");
+        run.folder = dir.path;
+        run.environment["ZESTA_LESSON_DIR"] = dir.file("lesson");
+        const e2e::Result result = e2e::run(run);
+        if (program == "kwpack") {
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.out.rfind("usage: kwpack", 0), 0u) << result.out;
+            continue;
+        }
+        EXPECT_EQ(result.status, 3) << result.err;
+        EXPECT_EQ(result.err, "key script ended\n");
+        EXPECT_TRUE(e2e::file_exists(dir.file("end.txt")));
+        EXPECT_TRUE(e2e::file_exists(dir.file("lesson/title")));
+    }
+}
+
+// writer started by hand outside a lesson folder points at the launcher
+// before its trouble message.
+TEST(Installed, WriterStartedByHandOutsideALessonPointsAtTheLauncher) {
+    if (!ZESTA_HAS_WRITER) GTEST_SKIP() << "writer is not built in this version";
+    e2e::TempDir dir;
+    e2e::Run run;
+    run.program = usr + "/libexec/zesta/writer";
+    run.folder = dir.path;
+    const e2e::Result result = e2e::run(run);
+    EXPECT_EQ(result.status, 3);  // at the trouble message's key
+    EXPECT_EQ(result.err.rfind("writer runs in a lesson folder: start it with 'zesta writer' "
+                               "(see zesta(1)).\n",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_NE(result.trace.find("Trouble with file PRINTER.CFG."), std::string::npos)
+        << result.trace;
 }
 
 TEST(Installed, TheIconsAreWholePngsOfTheirSizes) {
@@ -108,7 +163,7 @@ TEST(InstalledLauncher, StartsWriterInAFreshLessonFolderMadeFromTheInstalledDemo
     run.keys = "Space snap:first \"Ann Lee\" Enter \"y\" Enter snap:lesson";
     e2e::Result result = e2e::run(run);
     EXPECT_EQ(result.status, 3) << result.err;
-    EXPECT_EQ(e2e::read_file(lesson + "/wp.cfg"), usr + "/bin/wpdemo\r\n");
+    EXPECT_EQ(e2e::read_file(lesson + "/wp.cfg"), usr + "/libexec/zesta/wpdemo\r\n");
     const std::string first = e2e::read_file(dir.file("first.txt"));
     EXPECT_NE(first.find("\"Please enter your name. Press ENTER when done.\""), std::string::npos)
         << first;

@@ -112,6 +112,46 @@ TEST(Cleanup, EscapeCtrlCAndCtrlBreakLeaveEveryFile) {
     }
 }
 
+// Anywhere but a lesson's data folder (one holding ZQFILE or a title file,
+// as plain files in any letter case) the files without an extension are
+// someone's own: cleanup says so on stderr and ends with status 1 before it
+// shows or deletes anything.
+TEST(Cleanup, OutsideADataFolderItDeletesNothingAndShowsNothing) {
+    const std::string refused =
+        "cleanup deletes every file without an extension, so it runs only in a lesson's data "
+        "folder (one that holds ZQFILE or a lesson's title file). Nothing was deleted.\n";
+    struct Case {
+        std::vector<std::string> files;
+        const char* folder;  // a folder made there, "" for none
+        bool data_folder;
+    };
+    const Case cases[] = {
+        {{"LICENSE", "Makefile", "README", "notes", "todo"}, "", false},
+        {{"LICENSE", "README"}, "ZQFILE", false},  // a folder named so is no index
+        {{"LICENSE", "README", "zqfile"}, "", true},
+        {{"LICENSE", "README", "TITLE"}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.back() + "/" + c.folder);
+        e2e::TempDir dir;
+        make_files(dir, c.files);
+        if (*c.folder != '\0') {
+            ASSERT_EQ(mkdir(dir.file(c.folder).c_str(), 0755), 0);
+        }
+        auto result = run_cleanup(dir, "snap:list Space Space");
+        if (c.data_folder) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_TRUE(e2e::file_exists(dir.file("list.txt")));
+            EXPECT_FALSE(e2e::file_exists(dir.file("LICENSE")));
+            continue;
+        }
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, refused);
+        EXPECT_FALSE(e2e::file_exists(dir.file("list.txt")));
+        for (const auto& name : c.files) EXPECT_TRUE(e2e::file_exists(dir.file(name))) << name;
+    }
+}
+
 std::string work_name(int n) {
     char name[16];
     std::snprintf(name, sizeof name, "W%04d", n);
@@ -124,6 +164,7 @@ TEST(Cleanup, TwoHundredCandidatesFillTheListAndTheRestStay) {
     std::vector<std::string> names;
     for (int n = 0; n < 200; ++n) names.push_back(work_name(n));
     make_files(dir, names);
+    make_files(dir, {"title"});
     auto result = run_cleanup(dir, "snap:list Space snap:done Space");
     EXPECT_EQ(result.status, 0) << result.err;
 
@@ -145,7 +186,7 @@ TEST(Cleanup, TwoHundredCandidatesFillTheListAndTheRestStay) {
 
 TEST(Cleanup, EmptyFolderSaysSoAndIsDone) {
     e2e::TempDir dir;
-    make_files(dir, {"LESSON.THM"});
+    make_files(dir, {"title", "LESSON.THM"});
     auto result = run_cleanup(dir, "snap:list Space snap:done Space");
     EXPECT_EQ(result.status, 0) << result.err;
     auto list = e2e::read_text_screen(dir.path, "list");
@@ -180,7 +221,7 @@ TEST(Cleanup, WithoutADisplayItStartsOnlyForAKeyScript) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.display) + " / " + c.keys);
         e2e::TempDir dir;
-        make_files(dir, {"K3J9QZ0A"});
+        make_files(dir, {"title", "K3J9QZ0A"});
         e2e::Run run;
         run.program = e2e::built("tools/cleanup/cleanup");
         run.folder = dir.path;

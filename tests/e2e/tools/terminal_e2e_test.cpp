@@ -376,11 +376,11 @@ class HungUpRun {
 TEST(ToolsInTerminal, CleanupEndsAndDeletesNothingWhenItsTerminalHangsUp) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     e2e::TempDir headless;
-    e2e::write_file(headless.file("K3J9QZ0A"), "work");
+    for (const char* name : {"ZQFILE", "K3J9QZ0A"}) e2e::write_file(headless.file(name), "work");
     ASSERT_EQ(run_headless("tools/cleanup/cleanup", {}, headless, "snap:list Esc"), 0);
 
     e2e::TempDir terminal;
-    e2e::write_file(terminal.file("K3J9QZ0A"), "work");
+    for (const char* name : {"ZQFILE", "K3J9QZ0A"}) e2e::write_file(terminal.file(name), "work");
     HungUpRun run(terminal, "tools/cleanup/cleanup");
     ASSERT_TRUE(run.session().started());
     expect_shown(run.session(), e2e::read_text_screen(headless.path, "list"));

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tools/zesta/command_line.h"
+#include "tools/zesta/data_folder.h"
 #include "tools/zesta/lesson_folder.h"
 
 namespace {
@@ -35,6 +36,9 @@ TEST(LauncherCommandLine, FindsTheProgramTheLessonAndTheFilesFromTheFolderTyped)
         {{"wpdemo"}, "wpdemo", "", {}},
         {{"wpdemo", "--", "--lesson"}, "wpdemo", "", {"/home/ann/--lesson"}},
         {{"kwpack", "pack", "in.txt", "out.thm"}, "kwpack", "", {"pack", "in.txt", "out.thm"}},
+        // Every word after kwpack is its own, options included.
+        {{"kwpack", "--help"}, "kwpack", "", {"--help"}},
+        {{"kwpack", "pack", "a", "--lesson", "l"}, "kwpack", "", {"pack", "a", "--lesson", "l"}},
     };
     for (const Case& c : cases) {
         std::ostringstream words;
@@ -61,7 +65,7 @@ TEST(LauncherCommandLine, RefusesWordsThatMakeNoSenseWithALineSayingWhy) {
         {{"wpdemo", "a", "b"}, "wpdemo shows one file, not 2"},
         {{"writer", "--lesson"}, "--lesson needs a folder"},
         {{"--lesson=", "writer"}, "--lesson needs a folder"},
-        {{"kwpack", "pack", "a", "b", "--lesson", "l"},
+        {{"--lesson", "l", "kwpack", "pack", "a", "b"},
          "kwpack works on the files it is given; it takes no --lesson"},
     };
     for (const Case& c : cases) {
@@ -69,6 +73,14 @@ TEST(LauncherCommandLine, RefusesWordsThatMakeNoSenseWithALineSayingWhy) {
         EXPECT_EQ(parse_command_line(c.words, "/home/ann").error, c.error);
     }
     EXPECT_TRUE(parse_command_line({"writer", "--help"}, "/").help);
+}
+
+// The usage names every program of the table, so a program added to the
+// table cannot be left out of it.
+TEST(LauncherCommandLine, TheUsageNamesEveryProgram) {
+    const std::string text = usage();
+    for (const ProgramKind& kind : program_kinds())
+        EXPECT_NE(text.find(std::string("  ") + kind.name + " "), std::string::npos) << kind.name;
 }
 
 // A scratch folder with a small demo lesson and a stand-in word processor.
@@ -152,6 +164,10 @@ TEST_F(LessonFolder, AFolderThatCannotBeALessonIsNamedInTheError) {
     EXPECT_FALSE(prepare(root / "notes", true));
     EXPECT_EQ(error, "\"" + (root / "notes").string() +
                          "\" is not a lesson folder: it has no \"title\" file");
+
+    write(root / "a file", "not a folder");
+    EXPECT_FALSE(prepare(root / "a file", true));
+    EXPECT_EQ(error, "\"" + (root / "a file").string() + "\" is not a folder");
 
     places.demo_lesson = root / "no-demo";
     EXPECT_FALSE(prepare(root / "home", false));
@@ -241,12 +257,59 @@ TEST_F(LessonFolder, TheDefaultFolderComesFromTheEnvironment) {
     EXPECT_EQ(lesson_folder_choose(std::nullopt, "/home/ann", error), "/home/ann/rel/lesson");
     EXPECT_EQ(lesson_folder_choose(fs::path("/named"), "/home/ann", error), "/named");
     unsetenv("ZESTA_LESSON_DIR");
-    setenv("HOME", "/home/bo", 1);
-    EXPECT_EQ(lesson_folder_choose(std::nullopt, "/x", error), "/home/bo/.zesta/lesson");
+    setenv("HOME", root.c_str(), 1);
+    EXPECT_EQ(lesson_folder_choose(std::nullopt, "/x", error), root / ".zesta" / "lesson");
+    // A HOME that is not there is no place to make a lesson folder in.
+    const fs::path missing = root / "nonexistent-home";
+    setenv("HOME", missing.c_str(), 1);
+    EXPECT_EQ(lesson_folder_choose(std::nullopt, "/x", error), "");
+    EXPECT_EQ(error, "HOME (" + missing.string() +
+                         ") does not exist: name the lesson folder with --lesson DIR");
+    EXPECT_FALSE(fs::exists(missing));
     unsetenv("HOME");
     EXPECT_EQ(lesson_folder_choose(std::nullopt, "/x", error), "");
     EXPECT_EQ(error, "HOME is not set: name the lesson folder with --lesson DIR");
     if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}
+
+// zesta cleanup's folder: the data folder DIRECTOR.CFG names, found as
+// writer finds it from the lesson folder.
+TEST_F(LessonFolder, TheDataFolderIsTheOneDirectorCfgNames) {
+    const fs::path lesson = root / "lesson";
+    fs::create_directories(lesson / "Students");
+    fs::create_directories(root / "share" / "class" / "data");
+    setenv("HV", (root / "share").c_str(), 1);
+    setenv("G", "class", 1);
+    setenv("D", "data", 1);
+    struct Case {
+        const char* line;
+        fs::path folder;  // "" = refused
+    };
+    const Case cases[] = {
+        {"CURRENT", lesson},
+        {"current", lesson},
+        {"STUDENTS", lesson / "Students"},  // in any letter case, as writer finds it
+        {"students\\", lesson / "Students"},
+        {"ENVIRONMENT", root / "share" / "class" / "data"},
+        {"C:\\no\\such\\folder", ""},
+        {"MISSING", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        write(lesson / "DIRECTOR.CFG", std::string(c.line) + "\r\n");
+        std::string error;
+        EXPECT_EQ(data_folder_find(lesson, error), c.folder);
+        EXPECT_EQ(error.empty(), !c.folder.empty()) << error;
+    }
+    std::string error;
+    write(lesson / "DIRECTOR.CFG", "MISSING\r\n");
+    data_folder_find(lesson, error);
+    EXPECT_EQ(error, "the data folder \"" + (lesson / "MISSING").string() +
+                         "\" that DIRECTOR.CFG in \"" + lesson.string() + "\" names does not exist");
+    fs::remove(lesson / "DIRECTOR.CFG");
+    EXPECT_EQ(data_folder_find(lesson, error), "");
+    EXPECT_EQ(error, "\"" + lesson.string() + "\" has no DIRECTOR.CFG to name its data folder");
+    for (const char* name : {"HV", "G", "D"}) unsetenv(name);
 }
 
 }  // namespace
