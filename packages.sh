@@ -2,11 +2,15 @@
 # Installs the Debian packages Zesta builds and tests with, when missing.
 # Sourced by run.sh and test.sh.
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data console-data libpng-dev
-zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth tmux
+zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth tmux
 desktop-file-utils man-db groff-base"
+# libclang-rt-dev is the sanitizer and fuzzer runtime of the release's
+# default clang (the clang package), whatever its version.
+
 # What building the Debian package needs besides (bench/packaging/check_deb.sh):
-# dpkg-shlibdeps finds the runtime libraries, and CPack finds the programs with file.
-ZESTA_PACKAGING_PACKAGES="dpkg-dev file"
+# dpkg-shlibdeps finds the runtime libraries, CPack finds the programs with
+# file, and lintian checks the package.
+ZESTA_PACKAGING_PACKAGES="dpkg-dev file lintian"
 
 # zesta_install_packages [PACKAGES]: the packages named (default: ZESTA_PACKAGES).
 zesta_install_packages() {
