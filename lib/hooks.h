@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/window/window.h"
 #include "platform/bios/bios.h"
 
 namespace zesta {
@@ -15,6 +16,11 @@ struct ProgramHooks {
     std::function<void()> exit_question;    // Shift-F10
     std::function<void()> topic_view;       // zq-te's F2
     std::function<void()> f3_action;        // writer's F3 (the pre-writing list)
+    // F12: the text to read aloud; unset, the newest window holding text.
+    std::function<std::string()> read_aloud_text;
+    // A window box has just been drawn with its text (edit boxes excepted):
+    // writer reads it aloud when SPEECH.CFG says `auto`.
+    std::function<void(const TextWindow& window)> window_shown;
     // A program on the text screen (classview) shows the boxes of the output
     // and of the clearance wait itself; unset, they are windows on the
     // graphics screen.

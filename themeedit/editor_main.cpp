@@ -5,6 +5,8 @@
 
 #include "lib/format/formatted_text.h"
 #include "lib/hooks.h"
+#include "lib/speech/read_aloud.h"
+#include "lib/speech/read_aloud_settings.h"
 #include "lib/title/title.h"
 #include "lib/window/window_draw.h"
 #include "platform/bios/bios.h"
@@ -64,7 +66,9 @@ EditorState& editor_state() {
 pc::KeyCode editor_read_key(EditorState& state) {
     for (;;) {
         const pc::KeyCode key = pc::bios_read_and_drain();
-        if (key == pc::key_f2 && state.f2_label != 0) {
+        if (zesta::read_aloud_key(key)) {
+            continue;
+        } else if (key == pc::key_f2 && state.f2_label != 0) {
             topic_view(state);
         } else if (key == pc::key_shift_f10) {
             exit_question(state);
@@ -74,6 +78,15 @@ pc::KeyCode editor_read_key(EditorState& state) {
     }
 }
 
+std::string editor_read_aloud_text() {
+    std::string text = zesta::read_aloud_edited_text(windows());
+    if (text.empty()) return zesta::read_aloud_newest_text(windows());
+    // writer puts the student's answer where the text says %s.
+    for (std::size_t at; (at = text.find("%s")) != std::string::npos;)
+        text.replace(at, 2, "the student's answer");
+    return text;
+}
+
 void editor_hooks_install(EditorState& state) {
     zesta::edit_box_settings_install(&state.editor_settings);
     zesta::ProgramHooks& program = zesta::hooks();
@@ -81,12 +94,14 @@ void editor_hooks_install(EditorState& state) {
     program.exit_question = [&state] { exit_question(state); };
     program.topic_view = [&state] { topic_view(state); };
     program.f3_action = [&state] { prompt_review(state); };
+    program.read_aloud_text = editor_read_aloud_text;
 }
 
 int editor_main(EditorState& state) {
     // In the window Ctrl-Break and Ctrl-C come as keys like any other.
     pc::dos_ignore_break();
     editor_hooks_install(state);
+    zesta::read_aloud_configure();
     title_screens(state);
     open_title_bar(state);
 

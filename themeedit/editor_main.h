@@ -12,6 +12,11 @@ int editor_main(EditorState& state);
 // asks the exit question, each then reading again; neither reaches a caller.
 pc::KeyCode editor_read_key(EditorState& state);
 
+// F12's text: the field being edited as writer will show it (its line
+// breaks as pauses, "the student's answer" for %s), else the newest window
+// that holds text.
+std::string editor_read_aloud_text();
+
 // Registers the key reader, the F2, F3 and Shift-F10 actions and the edit
 // box settings of the state.
 void editor_hooks_install(EditorState& state);

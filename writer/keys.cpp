@@ -1,9 +1,11 @@
 #include "writer/keys.h"
 
 #include "lib/hooks.h"
+#include "lib/speech/read_aloud.h"
 #include "platform/backend/backend.h"
 #include "platform/dos/dos.h"
 #include "writer/progress/progress.h"
+#include "writer/read_aloud.h"
 #include "writer/sections/overlays.h"
 
 namespace zesta {
@@ -11,7 +13,8 @@ namespace zesta {
 pc::KeyCode writer_read_key(Lesson& lesson) {
     LessonState& state = lesson.state;
     if (state.editor.replay_target != 0) return state.replay_key;
-    const pc::KeyCode key = pc::bios_read_and_drain();
+    pc::KeyCode key = pc::bios_read_and_drain();
+    while (read_aloud_key(key)) key = pc::bios_read_and_drain();
     if (key == pc::key_shift_f10 && hooks().exit_question) hooks().exit_question();
     return key;
 }
@@ -30,6 +33,8 @@ void writer_hooks_install(Lesson& lesson) {
     program.exit_question = [&lesson] { writer_exit_question(lesson); };
     program.topic_view = [&lesson] { topic_view(lesson); };
     program.f3_action = [&lesson] { f3_action(lesson); };
+    program.read_aloud_text = [&lesson] { return writer_read_aloud_text(lesson); };
+    program.window_shown = writer_window_shown;
 }
 
 void writer_hooks_remove() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/lesson/data_directory.h"
+#include "lib/speech/read_aloud_settings.h"
 #include "lib/title/title.h"
 #include "lib/window/window_draw.h"
 #include "platform/bios/bios.h"
@@ -64,6 +65,7 @@ void writer_start_up(Lesson& lesson) {
     point_at_the_launcher_outside_a_lesson();
     pc::dos_ignore_break();
     seed_from_time_of_day();
+    read_aloud_configure();
     text_file_load(state.printer_config, "PRINTER.CFG");
     text_file_load(state.title_file, "title");
     const std::string second = file_line(state.title_file, 3);

@@ -8,6 +8,7 @@
 #include "lib/editbox/editor_logic.h"
 #include "lib/flavor.h"
 #include "lib/hooks.h"
+#include "lib/speech/read_aloud.h"
 #include "platform/graph/graph.h"
 #include "platform/speaker/speaker.h"
 
@@ -140,8 +141,10 @@ pc::KeyCode edit_box_draw(TextWindow& window, float x, float y, float cell_width
     if (settings.replay_target != 0) {
         key = pc::key_enter;
     } else {
-        blink_until_key(g, layout.cursor);
-        key = pc::key_from_bios(pc::bios_read_key());
+        do {
+            blink_until_key(g, layout.cursor);
+            key = pc::key_from_bios(pc::bios_read_key());
+        } while (read_aloud_key(key));  // F12 reads the box's text aloud
     }
     bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 0);
     if (!flavor().editor_theme_keys && key == pc::key_shift_f10 && hooks().exit_question)

@@ -3,6 +3,7 @@
 #include "lib/editbox/editbox.h"
 #include "lib/flavor.h"
 #include "lib/hooks.h"
+#include "lib/speech/read_aloud.h"
 #include "lib/window/window_draw.h"
 #include "platform/graph/graph.h"
 
@@ -93,18 +94,21 @@ pc::KeyCode key_prompt_wait(ScreenContext& screen, int new_top, int extra_ticks)
 
     KeyPromptHand hand;
     hand.extra = extra_ticks;
-    for (;;) {
-        const int y = top + hand.offset;
-        if (screen.key_prompt_image)
-            bgi::putimage(left, top, screen.key_prompt_image.get(), bgi::COPY_PUT);
-        if (screen.key_prompt_hand.image)
-            bgi::putimage(screen.key_prompt_hand_x, y, screen.key_prompt_hand.image.get(),
-                          bgi::OR_PUT);
-        const int ticks = hand.frame_ticks();
-        if (pc::bios_wait_ticks(static_cast<uint32_t>(ticks), pc::WakeOnKey::yes)) break;
-        hand.advance();
-    }
-    pc::KeyCode key = pc::bios_read_and_drain();
+    pc::KeyCode key = 0;
+    do {
+        for (;;) {
+            const int y = top + hand.offset;
+            if (screen.key_prompt_image)
+                bgi::putimage(left, top, screen.key_prompt_image.get(), bgi::COPY_PUT);
+            if (screen.key_prompt_hand.image)
+                bgi::putimage(screen.key_prompt_hand_x, y, screen.key_prompt_hand.image.get(),
+                              bgi::OR_PUT);
+            const int ticks = hand.frame_ticks();
+            if (pc::bios_wait_ticks(static_cast<uint32_t>(ticks), pc::WakeOnKey::yes)) break;
+            hand.advance();
+        }
+        key = pc::bios_read_and_drain();
+    } while (read_aloud_key(key));  // F12 reads the message aloud; the hand goes on
     if (screen.key_prompt_save)
         bgi::putimage(left - 3, top - 3, screen.key_prompt_save.get(), bgi::COPY_PUT);
     screen.key_prompt_save.reset();

@@ -60,6 +60,9 @@ struct TextWindow {
     int16_t last_shown_entry = 0, first_shown_entry = 0;
     std::string title;
     bool has_title = false;
+    // The text as it was added, a backslash between lines: what read aloud
+    // says (the lines themselves are cut where wrapping broke them).
+    std::string source_text;
     std::vector<char> help_text;  // a string list (ends with a string starting with LF)
     ImagePtr upper_saved, lower_saved;
 

@@ -4,6 +4,7 @@
 
 #include "lib/editbox/editbox.h"
 #include "lib/flavor.h"
+#include "lib/hooks.h"
 #include "lib/keyprompt/keyprompt.h"
 #include "lib/screen/screen.h"
 #include "lib/window/placement.h"
@@ -102,6 +103,7 @@ int draw_box(WindowTable& table, TextWindow& window, WindowHandle handle, const 
         return key;
     }
     window_draw_lines(table, window, p.x1, p.x2, y, block, box.strip);
+    if (hooks().window_shown) hooks().window_shown(window);
     return rows;
 }
 

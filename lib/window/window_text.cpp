@@ -27,6 +27,8 @@ void window_add_text(WindowTable& table, WindowHandle handle, char* text) {
         append_line(*window, text);
         return;
     }
+    if (!window->source_text.empty()) window->source_text += '\\';
+    window->source_text += text;
     for (;;) {
         char* backslash = std::strchr(text, '\\');
         if (backslash) *backslash = '\0';

@@ -10,6 +10,8 @@
 
 namespace pc {
 
+class SpeechOutput;
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -33,6 +35,9 @@ class Backend {
     }
     // Starts (hz > 0) or stops (hz == 0) the speaker tone.
     virtual void tone(unsigned hz) = 0;
+    // Where speech plays beside the tones; nullptr without audio (headless:
+    // platform/speech then records each utterance instead).
+    virtual SpeechOutput* speech_output() { return nullptr; }
     // Before this process is replaced by another program: hands the display,
     // the rest of the key script and the clock over through the environment.
     virtual void prepare_exec() = 0;

@@ -30,7 +30,7 @@ struct NamedKey {
     uint16_t word;
 };
 
-constexpr std::array<NamedKey, 31> named_keys = {{
+constexpr std::array<NamedKey, 32> named_keys = {{
     {"Enter", 0x1C0D},  {"Esc", 0x011B},     {"Tab", 0x0F09},       {"S-Tab", 0x0F00},
     {"BS", 0x0E08},     {"Space", 0x3920},   {"Ins", 0x5200},       {"Del", 0x5300},
     {"Home", 0x4700},   {"End", 0x4F00},     {"PgUp", 0x4900},      {"PgDn", 0x5100},
@@ -38,7 +38,7 @@ constexpr std::array<NamedKey, 31> named_keys = {{
     {"C-Left", 0x7300}, {"C-Right", 0x7400}, {"C-BS", 0x0E7F},      {"F1", 0x3B00},
     {"F2", 0x3C00},     {"F3", 0x3D00},      {"F4", 0x3E00},        {"F5", 0x3F00},
     {"F6", 0x4000},     {"F7", 0x4100},      {"F8", 0x4200},        {"F9", 0x4300},
-    {"F10", 0x4400},    {"S-F10", 0x5D00},   {"Backspace", 0x0E08},
+    {"F10", 0x4400},    {"S-F10", 0x5D00},   {"Backspace", 0x0E08}, {"F12", 0x8600},
 }};
 
 bool same_name(std::string_view a, std::string_view b) {

@@ -18,7 +18,8 @@ constexpr KeyCode key_backspace = 8, key_tab = 9, key_enter = 13, key_escape = 2
                   key_f10 = 324, key_home = 327, key_up = 328, key_page_up = 329, key_left = 331,
                   key_right = 333, key_end = 335, key_down = 336, key_page_down = 337,
                   key_insert = 338, key_delete = 339, key_shift_f10 = 349, key_ctrl_left = 371,
-                  key_ctrl_right = 372, key_ctrl_backspace = 127, key_ctrl_c = 3;
+                  key_ctrl_right = 372, key_f12 = 390, key_ctrl_backspace = 127,
+                  key_ctrl_c = 3;
 // The empty word that Ctrl-Break leaves in the buffer.
 constexpr KeyCode key_ctrl_break = 256;
 

@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_latency.h"
 #include "platform/backend/sdl/sdl_screen.h"
+#include "platform/backend/sdl/sdl_speech.h"
 #include "platform/backend/sdl/sdl_x11_wait.h"
 #include "platform/bios/bios.h"
 #include "platform/bios/civil_time.h"
@@ -33,11 +34,13 @@ class SdlBackend : public Backend, private ScriptClock {
     SdlBackend(std::unique_ptr<SdlScreen> screen, std::vector<ScriptItem> script)
         : screen_(std::move(screen)),
           speaker_(std::make_unique<SquareWave>()),
+          speech_(std::make_unique<SdlSpeech>()),
           player_(std::move(script)),
           x11_(screen_->window()),
           start_ms_(SDL_GetTicks64()) {}
 
     ~SdlBackend() override {
+        speech_.reset();
         speaker_.reset();
         screen_.reset();
         SDL_Quit();
@@ -86,6 +89,7 @@ class SdlBackend : public Backend, private ScriptClock {
     }
 
     void tone(unsigned hz) override { speaker_->play(hz); }
+    SpeechOutput* speech_output() override { return speech_.get(); }
 
     void prepare_exec() override {
         if (player_.used_up())
@@ -106,6 +110,7 @@ class SdlBackend : public Backend, private ScriptClock {
   private:
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<SquareWave> speaker_;
+    std::unique_ptr<SdlSpeech> speech_;
     ScriptPlayer player_;
     X11Wait x11_;
     uint64_t start_ms_;
@@ -175,6 +180,7 @@ class SdlBackend : public Backend, private ScriptClock {
                     screen_->redraw_all();
                 break;
             default:
+                speech_->handle_event(event);
                 break;
         }
     }

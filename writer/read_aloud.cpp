@@ -1,0 +1,51 @@
+#include "writer/read_aloud.h"
+
+#include "lib/speech/read_aloud.h"
+#include "writer/draft/draft.h"
+
+namespace zesta {
+
+namespace {
+
+constexpr int16_t label_background = 1;
+constexpr int16_t praise_text_colour = 7;
+
+bool shows_draft(const Lesson& lesson) {
+    const LessonWindows& windows = lesson.state.windows;
+    for (int handle = 1; handle <= lesson.table.window_count(); ++handle) {
+        const TextWindow* window = lesson.table.window(static_cast<WindowHandle>(handle));
+        if (window == nullptr || !window->on_screen()) continue;
+        if (handle == windows.paragraph_notepad) return true;
+        if (window->has_title &&
+            (window->title == "Paragraph Draft" || window->title == "Finished Paragraph"))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool writer_window_reads(const TextWindow& window) {
+    return window.is_edit_box() || window.caller_background != label_background ||
+           window.caller_text_colour == praise_text_colour;
+}
+
+std::string writer_read_aloud_text(const Lesson& lesson) {
+    std::string edited = read_aloud_edited_text(lesson.table);
+    if (!edited.empty()) return edited;
+    if (shows_draft(lesson)) {
+        std::string draft = draft_text(lesson.state.lists);
+        if (!draft.empty()) return draft;
+    }
+    const WindowTable& table = lesson.table;
+    return read_aloud_newest_text(table, [&table](WindowHandle handle) {
+        return !writer_window_reads(*table.window(handle));
+    });
+}
+
+void writer_window_shown(const TextWindow& window) {
+    if (!window.is_edit_box() && writer_window_reads(window))
+        read_aloud_shown(window_spoken_text(window));
+}
+
+}  // namespace zesta
