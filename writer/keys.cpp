@@ -34,7 +34,9 @@ void writer_hooks_install(Lesson& lesson) {
     program.topic_view = [&lesson] { topic_view(lesson); };
     program.f3_action = [&lesson] { f3_action(lesson); };
     program.read_aloud_text = [&lesson] { return writer_read_aloud_text(lesson); };
-    program.window_shown = writer_window_shown;
+    program.window_shown = [&lesson](const TextWindow& window) {
+        writer_window_shown(lesson, window);
+    };
 }
 
 void writer_hooks_remove() {

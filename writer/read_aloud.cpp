@@ -43,8 +43,8 @@ std::string writer_read_aloud_text(const Lesson& lesson) {
     });
 }
 
-void writer_window_shown(const TextWindow& window) {
-    if (!window.is_edit_box() && writer_window_reads(window))
+void writer_window_shown(const Lesson& lesson, const TextWindow& window) {
+    if (lesson.state.editor.replay_target == 0 && !window.is_edit_box() && writer_window_reads(window))
         read_aloud_shown(window_spoken_text(window));
 }
 

@@ -17,7 +17,8 @@ std::string writer_read_aloud_text(const Lesson& lesson);
 // writer draws those on blue (1), and only its praise words in grey (7).
 bool writer_window_reads(const TextWindow& window);
 
-// The window_shown hook: speaks the windows the student reads (auto mode).
-void writer_window_shown(const TextWindow& window);
+// The window_shown hook: speaks the windows the student reads (auto mode),
+// but not those a resume's replay draws on its way.
+void writer_window_shown(const Lesson& lesson, const TextWindow& window);
 
 }  // namespace zesta

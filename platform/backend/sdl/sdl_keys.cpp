@@ -57,10 +57,10 @@ bool extended_word(SDL_Keycode key, const Modifiers& m, uint16_t& word) {
 }
 
 bool function_key_word(SDL_Keycode key, const Modifiers& m, uint16_t& word) {
-    // F11 and F12 came with the enhanced keyboard, their codes after the rest.
-    if (key == SDLK_F11 || key == SDLK_F12) {
-        const int first = m.alt ? 0x8B : m.ctrl ? 0x89 : m.shift ? 0x87 : 0x85;
-        word = static_cast<uint16_t>((first + (key - SDLK_F11)) << 8);
+    // F12 (read aloud) came with the enhanced keyboard, its codes after the
+    // rest; F11 is not used.
+    if (key == SDLK_F12) {
+        word = static_cast<uint16_t>((m.alt ? 0x8C : m.ctrl ? 0x8A : m.shift ? 0x88 : 0x86) << 8);
         return true;
     }
     if (key < SDLK_F1 || key > SDLK_F10) return false;

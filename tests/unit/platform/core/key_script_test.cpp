@@ -48,7 +48,7 @@ TEST(KeyScript, TokensBecomeItems) {
         {"\"ab\"", "1E61 3062"},
         {"\"a b\"", "1E61 3920 3062"},
         {R"("\"\\")", "2822 2B5C"},
-        {"Enter Esc S-F10 C-Right", "1C0D 011B 5D00 7400"},
+        {"Enter Esc S-F10 C-Right F12", "1C0D 011B 5D00 7400 8600"},
         {"key:0x4400 key:27", "4400 001B"},
         {"[ \"ab\" Enter ]", "[1E61,3062,1C0D]"},
         {"~Esc ~\"x\"", "~011B ~2D78"},

@@ -17,6 +17,7 @@ TEST(KeyTranslation, NamedKeysGiveTheProgramsKeyCodes) {
         {"F1", pc::key_f1},
         {"F10", pc::key_f10},
         {"S-F10", pc::key_shift_f10},
+        {"F12", pc::key_f12},
         {"C-Left", pc::key_ctrl_left},
         {"C-Right", pc::key_ctrl_right},
         {"Home", pc::key_home},

@@ -63,6 +63,7 @@ TEST(WindowKeys, EachPressGivesItsBiosWord) {
         {{SDLK_F1, SDL_SCANCODE_F1, 0, nullptr}, 0x3B00},
         {{SDLK_F10, SDL_SCANCODE_F10, 0, nullptr}, 0x4400},
         {{SDLK_F10, SDL_SCANCODE_F10, KMOD_LSHIFT, nullptr}, 0x5D00},
+        {{SDLK_F12, SDL_SCANCODE_F12, 0, nullptr}, 0x8600},
         {{SDLK_HOME, SDL_SCANCODE_HOME, 0, nullptr}, 0x4700},
         {{SDLK_UP, SDL_SCANCODE_UP, 0, nullptr}, 0x4800},
         {{SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, nullptr}, 0x4900},
