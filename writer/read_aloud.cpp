@@ -1,7 +1,7 @@
 #include "writer/read_aloud.h"
 
 #include "lib/speech/read_aloud.h"
-#include "writer/draft/draft.h"
+#include "lib/draft/draft.h"
 
 namespace zesta {
 

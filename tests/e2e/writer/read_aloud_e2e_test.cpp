@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tests/e2e/writer/progress_run.h"
-#include "writer/draft/draft.h"
-#include "writer/progress/work_file.h"
+#include "lib/draft/draft.h"
+#include "lib/student/work_file.h"
 
 namespace fs = std::filesystem;
 
