@@ -29,7 +29,11 @@ int word_length_at(const EditorState& state) {
     return length;
 }
 
+// The upper half of the PC set (accented letters, symbols, box drawing) is
+// typed as any other character; the no-break space (255) would look like a
+// blank that never wraps, and is refused.
 bool printable(int c, bool theme_editor) {
+    if (c >= 128 && c <= 254) return true;
     if (theme_editor) return c == editor_backslash || (c >= 32 && c <= 126);
     return c >= 31 && c <= 126 && c != '\\';
 }

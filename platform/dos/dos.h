@@ -119,8 +119,9 @@ bool dos_is_device(const std::string& path);  // PRN, LPT1..LPT3
 // or one of its separators and wildcards. A name made of such characters can
 // never be turned into a path by the translation above ("A\B").
 bool dos_name_character(unsigned char c);
-// Names compared as DOS compares them: A to Z match their small letters,
-// every other byte only itself, whatever the host's locale says.
+// Names compared as DOS compares them: A to Z match their small letters, and
+// the accented letters of the PC set their capitals ("é" 0x82 and "É" 0x90;
+// cp437_upper); every other byte only itself, whatever the host's locale says.
 bool dos_equal_ignoring_case(std::string_view a, std::string_view b);
 
 bool dos_delete(const std::string& path);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/charset/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
 
@@ -92,12 +93,12 @@ bool dos_name_character(unsigned char c) {
 }
 
 bool dos_equal_ignoring_case(std::string_view a, std::string_view b) {
-    const auto small = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
+    // As DOS folded them: the accented letters of the PC set too ("é" and
+    // "É" are one letter).
+    const auto capital = [](char c) { return cp437_upper(static_cast<unsigned char>(c)); };
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (small(a[i]) != small(b[i])) return false;
+        if (capital(a[i]) != capital(b[i])) return false;
     return true;
 }
 

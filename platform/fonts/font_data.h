@@ -5,8 +5,8 @@
 #include "platform/fonts/fonts.h"
 
 namespace pc::font_data {
-extern const uint8_t glyphs_8x8[128][8];
-extern const uint8_t glyphs_8x16[128][16];
-extern const StrokeGlyph triplex[128];
-extern const StrokeGlyph small[128];
+extern const uint8_t glyphs_8x8[256][8];
+extern const uint8_t glyphs_8x16[256][16];
+extern const StrokeGlyph triplex[256];
+extern const StrokeGlyph small[256];
 }  // namespace pc::font_data

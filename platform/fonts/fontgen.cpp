@@ -1,7 +1,11 @@
 // Build-time generator of the embedded fonts: reads the console-data PSF
 // bitmap fonts (gzipped or plain) and the Hershey .jhf stroked fonts and
 // writes them out as C++ tables, so the programs need no font files at run
-// time.
+// time. Every font holds all 256 characters of the PC set: the bitmap ones
+// take each character's glyph through the PSF's Unicode table (whatever
+// code page the font was drawn for); the stroked ones compose the accented
+// letters from their base letters and draw the other characters of the
+// upper half from the 8x16 glyph.
 //
 //   zesta_fontgen PSF_8X8 PSF_8X16 JHF_TRIPLEX JHF_SMALL OUTPUT.cpp
 #include <zlib.h>
@@ -12,15 +16,21 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <map>
 #include <vector>
+
+#include "platform/charset/cp437.h"
+#include "platform/fonts/fontgen_upper_half.h"
 
 namespace {
 
-constexpr int bitmap_glyphs = 128;  // the PC character set's lower half
-constexpr int stroke_glyphs = 128;
+using fontgen::pen_up;
+using fontgen::StrokeGlyph;
+
+constexpr int bitmap_glyphs = 256;  // the whole PC character set
+constexpr int stroke_glyphs = 256;
 constexpr int first_hershey_char = 32;
 constexpr int hershey_baseline = 9;  // y of the baseline in the .jhf grid
-constexpr int pen_up = -128;
 
 bool read_gzip(const std::string& path, std::vector<unsigned char>& out) {
     gzFile file = gzopen(path.c_str(), "rb");
@@ -34,15 +44,55 @@ bool read_gzip(const std::string& path, std::vector<unsigned char>& out) {
     return ok;
 }
 
-// Returns the glyph bitmaps of a PSF1 or PSF2 font of width 8.
+// The glyph index of each code point the font's Unicode table names.
+using UnicodeTable = std::map<char32_t, size_t>;
+
+void read_psf1_table(const std::vector<unsigned char>& data, size_t at, size_t count,
+                     UnicodeTable& table) {
+    for (size_t glyph = 0; glyph < count && at + 1 < data.size(); at += 2) {
+        const char32_t value = char32_t(data[at] | data[at + 1] << 8);
+        if (value == 0xFFFF)
+            ++glyph;
+        else if (value != 0xFFFE)  // a sequence follows: only single characters count
+            table.emplace(value, glyph);
+    }
+}
+
+void read_psf2_table(const std::vector<unsigned char>& data, size_t at, size_t count,
+                     UnicodeTable& table) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    for (size_t glyph = 0; glyph < count && at < data.size();) {
+        if (data[at] == 0xFF) {
+            ++glyph;
+            ++at;
+            continue;
+        }
+        if (data[at] == 0xFE) {  // sequences to the glyph's end are skipped
+            while (at < data.size() && data[at] != 0xFF) ++at;
+            continue;
+        }
+        char32_t value = 0;
+        const size_t length = pc::utf8_decode(bytes, at, value);
+        if (length == 0) return;
+        table.emplace(value, glyph);
+        at += length;
+    }
+}
+
+// Returns the 256 glyphs of the PC character set, `height` rows each (the
+// top rows of a taller font's glyphs), from a PSF1 or PSF2 font of width 8
+// with a Unicode table.
 bool read_psf(const std::string& path, int height, std::vector<unsigned char>& glyphs) {
     std::vector<unsigned char> data;
     if (!read_gzip(path, data)) return false;
     size_t offset, count, size;
+    UnicodeTable table;
     if (data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04) {
         offset = 4;
         count = (data[2] & 1) ? 512 : 256;
         size = data[3];
+        if ((data[2] & 2) == 0) return std::fprintf(stderr, "%s has no Unicode table\n", path.c_str()), false;
+        read_psf1_table(data, offset + count * size, count, table);
     } else if (data.size() >= 32 && data[0] == 0x72 && data[1] == 0xb5 && data[2] == 0x4a &&
                data[3] == 0x86) {
         auto word = [&](size_t at) {
@@ -53,20 +103,26 @@ bool read_psf(const std::string& path, int height, std::vector<unsigned char>& g
         count = word(16);
         size = word(20);
         if (word(28) != 8) return false;
+        if ((word(12) & 1) == 0) return std::fprintf(stderr, "%s has no Unicode table\n", path.c_str()), false;
+        read_psf2_table(data, offset + count * size, count, table);
     } else {
         return false;
     }
-    if (size != size_t(height) || count < bitmap_glyphs ||
-        data.size() < offset + bitmap_glyphs * size)
-        return false;
-    glyphs.assign(data.begin() + offset, data.begin() + offset + bitmap_glyphs * size);
+    if (size < size_t(height) || data.size() < offset + count * size) return false;
+    glyphs.clear();
+    for (int c = 0; c < bitmap_glyphs; ++c) {
+        const char32_t wanted = pc::cp437_glyph_unicode(static_cast<unsigned char>(c));
+        const auto found = table.find(wanted);
+        if (found == table.end())
+            return std::fprintf(stderr, "%s has no glyph for U+%04X\n", path.c_str(),
+                                unsigned(wanted)),
+                   false;
+        const auto first = data.begin() + std::ptrdiff_t(offset + found->second * size);
+        glyphs.insert(glyphs.end(), first, first + height);
+    }
     return true;
 }
 
-struct StrokeGlyph {
-    int width = 0;
-    std::vector<int> points;  // x, y pairs; x == pen_up starts a new stroke
-};
 
 // A .jhf line: 5 columns glyph number, 3 columns vertex count, then
 // coordinate pairs as letters offset from 'R'; the first pair is the left and
@@ -123,7 +179,7 @@ bool read_jhf(const std::string& path, bool heavy, std::vector<StrokeGlyph>& gly
     glyphs.assign(stroke_glyphs, StrokeGlyph{});
     std::string line;
     int c = first_hershey_char;
-    while (std::getline(in, line) && c < stroke_glyphs) {
+    while (std::getline(in, line) && c < 127) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (!parse_jhf_line(line, glyphs[c])) return false;
@@ -207,6 +263,8 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "bad stroked font %s\n", argv[3]), 1;
     if (!read_jhf(argv[4], false, small))
         return std::fprintf(stderr, "bad stroked font %s\n", argv[4]), 1;
+    add_upper_half(triplex, true, glyphs16);
+    add_upper_half(small, false, glyphs16);
     condense_wide_glyphs(small);
 
     std::ostringstream out;

@@ -23,6 +23,7 @@ constexpr int8_t stroke_pen_up = -128;
 constexpr int stroke_cap_height = 21;
 constexpr int stroke_descent = 7;
 enum class StrokeFont { triplex, small };
-// Characters 31 to 126 have glyphs; the others are empty with width 0.
+// Characters 31 to 255 have glyphs (0xFF, the no-break space, a blank);
+// the control characters 0 to 30 are empty with width 0.
 const StrokeGlyph& stroke_glyph(StrokeFont font, unsigned char c);
 }  // namespace pc

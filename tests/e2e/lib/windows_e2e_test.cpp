@@ -73,6 +73,23 @@ TEST(Windows, TheEditBoxTakesKeysAndShowsItsHelp) {
     EXPECT_TRUE(has(snap(dir, "back"), "  cursor 66\n"));
 }
 
+// A student types accented letters and symbols as the key script's UTF-8
+// types them: the edit box holds their PC bytes and shows each one.
+TEST(Windows, TheEditBoxTakesAccentedLetters) {
+    e2e::TempDir dir;
+    e2e::Run run = e2e::scene_run(dir, {"editbox", ""},
+                                  "\"Caf\xC3\xA9, na\xC3\xAFve, Zo\xC3\xAB, \xC3\x91" "and\xC3\xBA, "
+                                  "Stra\xC3\x9F" "e, 3 \xC2\xA3\" snap:typed Esc Esc");
+    run.timeout_s = 30;
+    e2e::Result result = e2e::run(run);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(has(snap(dir, "typed"),
+                    "  \"Caf\x82, na\x8Bve, Zo\x89, \xA5" "and\xA3, Stra\xE1" "e, 3 \x9C\"\n"
+                    "  cursor 36\n"))
+        << snap(dir, "typed");
+    EXPECT_EQ(e2e::png_size(dir.file("typed.png")), (e2e::PngSize{640, 480}));
+}
+
 TEST(Windows, TheKeyPromptWaitsAndGivesTheScreenBack) {
     e2e::TempDir dir;
     e2e::Result result = run_scene(dir, "keyprompt", "wait:30 snap:waiting Space snap:after Esc");

@@ -1,7 +1,8 @@
 // Where a row of text stands against the bars drawn behind it: the list
 // views' highlight bar (y + 2 to y + cell height), the edit box's wipe
 // (row top + 4 to row top + cell height + 5) and the row below, which begins
-// one cell height down. Each font at the size its search settles on.
+// one cell height down. Each font at the size its search settles on, with
+// the accented letters of the PC set as well as the plain ones.
 #include <functional>
 #include <string>
 
@@ -73,7 +74,9 @@ TEST_F(TextRows, EveryLetterStandsInsideItsRowsBars) {
         // A row top as the windows work it out, a fraction below a pixel.
         const float y = 100 + row_height / 2 - 3;
         const int top = static_cast<int>(y);
-        bgi::outtextxy(320, top, "Ag|y");
+        // The accented letters too: accents above capitals and small
+        // letters, the cedilla and the descender of y-diaeresis.
+        bgi::outtextxy(320, top, "Ag|y\x90\xA5\x8F\x87\x98\x82\xE1");
         const InkRows rows = ink_rows(ink);
         ASSERT_GE(rows.top, 0);
         EXPECT_GE(rows.top, top + 2) << "above the highlight bar";
@@ -92,7 +95,7 @@ TEST_F(TextRows, TheWindowFontsLettersBeginBelowTheWipeOfTheRowAbove) {
     window_select_font(table);
     bgi::settextjustify(bgi::CENTER_TEXT, bgi::TOP_TEXT);
     bgi::setcolor(14);
-    bgi::outtextxy(320, 100, "ABCDbdfhijklt!?0");
+    bgi::outtextxy(320, 100, "ABCDbdfhijklt!?0\x90\xA5\x8F\x99\x82\x8B\x88\xA4");
     EXPECT_GE(ink_rows(14).top, 100 + 6);
 }
 
