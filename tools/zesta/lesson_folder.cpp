@@ -98,7 +98,8 @@ fs::path lesson_folder_choose(const std::optional<fs::path>& named, const fs::pa
     // there (a system account's) is no place for a lesson.
     std::error_code failure;
     if (!fs::is_directory(home, failure)) {
-        error = std::string("HOME (") + home + ") does not exist: name the lesson folder with --lesson DIR";
+        error = std::string("HOME (") + home +
+                ") does not exist: name the lesson folder with --lesson DIR";
         return {};
     }
     return fs::path(home) / ".zesta" / "lesson";
@@ -137,8 +138,9 @@ bool lesson_folder_prepare(const fs::path& folder, bool named, const LessonPlace
                            std::string& error, std::string& warning) {
     std::error_code failure;
     if (named && !fs::is_directory(folder, failure)) {
-        error = fs::exists(folder, failure) ? quoted(folder) + " is not a folder"
-                                            : "the lesson folder " + quoted(folder) + " does not exist";
+        error = fs::exists(folder, failure)
+                    ? quoted(folder) + " is not a folder"
+                    : "the lesson folder " + quoted(folder) + " does not exist";
         return false;
     }
     const bool fresh = !fs::exists(folder, failure) || is_empty_folder(folder);

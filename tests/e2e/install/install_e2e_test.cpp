@@ -53,7 +53,8 @@ TEST(Installed, OnlyTheLauncherIsOnThePathAndTheProgramsLieInTheirOwnFolder) {
     ASSERT_GT(page.size(), 10u);
     EXPECT_EQ(page.substr(0, 2), "\x1f\x8b");
     EXPECT_EQ(page.substr(4, 4), std::string(4, '\0'));
-    EXPECT_EQ(names_in(usr + "/share/doc/zesta"), (std::set<std::string>{"changelog.gz", "copyright"}));
+    EXPECT_EQ(names_in(usr + "/share/doc/zesta"),
+              (std::set<std::string>{"changelog.gz", "copyright"}));
     EXPECT_EQ(names_in(usr + "/share/zesta/lessons/demo"), names_in(e2e::source("lessons/demo")));
     EXPECT_EQ(e2e::read_file(usr + "/share/zesta/lessons/demo/PARAGRAF.LSN"),
               e2e::read_file(e2e::source("lessons/demo/PARAGRAF.LSN")));

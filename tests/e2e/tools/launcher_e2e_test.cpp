@@ -78,8 +78,9 @@ TEST(Launcher, CleanupRunsInTheDataFolderThatDirectorCfgNames) {
     e2e::write_file(lesson + "/DIRECTOR.CFG", "MISSING\r\n");
     result = e2e::run(run);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zesta: the data folder \"" + lesson + "/MISSING\" that DIRECTOR.CFG in \"" +
-                              lesson + "\" names does not exist\n");
+    EXPECT_EQ(result.err, "zesta: the data folder \"" + lesson +
+                              "/MISSING\" that DIRECTOR.CFG in \"" + lesson +
+                              "\" names does not exist\n");
     EXPECT_TRUE(e2e::file_exists(lesson + "/NOTES"));
 }
 
@@ -88,8 +89,7 @@ TEST(Launcher, CleanupRunsInTheDataFolderThatDirectorCfgNames) {
 TEST(Launcher, ALessonFolderItCannotUseIsRefusedAndNothingIsMade) {
     e2e::TempDir dir;
     e2e::write_file(dir.file("notes.txt"), "not a folder");
-    e2e::Result result =
-        e2e::run(launcher_run(dir, dir.path, {"writer", "--lesson", "notes.txt"}));
+    e2e::Result result = e2e::run(launcher_run(dir, dir.path, {"writer", "--lesson", "notes.txt"}));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "zesta: \"" + dir.file("notes.txt") + "\" is not a folder\n");
 

@@ -305,7 +305,8 @@ TEST_F(LessonFolder, TheDataFolderIsTheOneDirectorCfgNames) {
     write(lesson / "DIRECTOR.CFG", "MISSING\r\n");
     data_folder_find(lesson, error);
     EXPECT_EQ(error, "the data folder \"" + (lesson / "MISSING").string() +
-                         "\" that DIRECTOR.CFG in \"" + lesson.string() + "\" names does not exist");
+                         "\" that DIRECTOR.CFG in \"" + lesson.string() +
+                         "\" names does not exist");
     fs::remove(lesson / "DIRECTOR.CFG");
     EXPECT_EQ(data_folder_find(lesson, error), "");
     EXPECT_EQ(error, "\"" + lesson.string() + "\" has no DIRECTOR.CFG to name its data folder");
