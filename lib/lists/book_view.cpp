@@ -1,6 +1,9 @@
 // The Paragraph Draft as a book page, in draft order. A draft longer than
 // the page scrolls up one row at a time until the highlighted sentence is
 // on it, by moving the page's image rather than redrawing it.
+#include <algorithm>
+#include <string>
+
 #include "lib/lists/list_frame.h"
 #include "lib/lists/lists.h"
 #include "lib/picture/image_ptr.h"
@@ -120,6 +123,47 @@ void book_view(WindowTable& table, const LessonLists& lists, WindowHandle handle
     if (drawn_last >= 0)
         scroll_bar(table, lists.book_scroll_bar, scrolled, drawn_last, lists.draft_count,
                    highlight);
+}
+
+int book_lines_per_page(const TextWindow& book) { return std::max(book.rows - 1, 1); }
+
+int book_lines_view(WindowTable& table, WindowHandle handle, const TextWindow& lines, int first,
+                    WindowHandle scroll_bar_window) {
+    TextWindow* window = window_select(table, handle);
+    if (!window || !window->on_screen()) return 0;
+    KernelSettingsGuard settings;
+    const int total = static_cast<int>(lines.lines.size());
+    const int page_rows = book_lines_per_page(*window);
+    first = std::clamp(first, 0, std::max(total - page_rows, 0));
+    list_frame_draw(table, handle, "book.def");
+    list_rows_viewport(table, *window, table.cell_width / 2 + 2.0f);
+    window_select_font(table);
+    list_title_draw(table, *window, 0);
+
+    const BookPage page{table, *window, static_cast<float>(window->x2 - window->x1),
+                        static_cast<float>(window->y2 - window->y1)};
+    const int last = std::min(first + page_rows, total) - 1;
+    ListDump dump;
+    float y = table.cell_height;
+    for (int i = first; i <= last; ++i, y += table.cell_height) {
+        const std::string_view text = lines.lines[static_cast<std::size_t>(i)].view();
+        bgi::moveto(0, static_cast<int>(y));
+        bgi::setcolor(window->text_colour);
+        window_draw_text(table, text);
+        std::string flags;
+        if (i == first && first > 0) {
+            page.arrow(y, ListArrow::up, arrow_colour);
+            flags = "up";
+        }
+        if (i == last && last + 1 < total) {
+            page.arrow(y, ListArrow::down, arrow_colour);
+            flags += flags.empty() ? "down" : " down";
+        }
+        dump.row(i, text, flags);
+    }
+    dump.store(*window, first, last, first);
+    if (total > 0) scroll_bar(table, scroll_bar_window, first, last, total, first);
+    return first;
 }
 
 }  // namespace zesta

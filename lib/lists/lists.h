@@ -25,6 +25,17 @@ int notepad_view(WindowTable& table, const LessonLists& lists, WindowHandle hand
 // The draft in draft order; highlight is the 0-based place in the draft.
 void book_view(WindowTable& table, const LessonLists& lists, WindowHandle handle, int highlight);
 
+// The wrapped lines of `lines` (a window that is not shown, holding a text
+// wrapped to the book's width) on the book page of window handle, from line
+// `first`, so that a text longer than the page can be read a part at a
+// time: red arrows at the right end of the first and last rows say that
+// lines lie above or below, and the scroll bar window shows where the page
+// is. first is kept between 0 and the last page's first line; returns it.
+int book_lines_view(WindowTable& table, WindowHandle handle, const TextWindow& lines, int first,
+                    WindowHandle scroll_bar_window);
+// The lines a book page holds.
+int book_lines_per_page(const TextWindow& book);
+
 // A bar in the window for the entries first to last of total, with the
 // current entry patterned in yellow; a total of 0 only clears the window.
 void scroll_bar(WindowTable& table, WindowHandle handle, int first, int last, int total,

@@ -161,20 +161,22 @@ int output_write_separator(WindowTable& table) {
 int output_close(WindowTable& table) {
     const int closed = pc::dos_close(output_handle);
     output_handle = -1;
-    if (closed != 0) {
-        if (!pc::dos_is_device(output_path)) pc::dos_delete(output_path);
-        output_show_error(table, "Error writing to device.");
-        return 1;
-    }
-    return 0;
+    if (closed == 0) return output_closed;
+    // A spooler that refused the job has kept none of it, and a file that
+    // could not be finished is incomplete: either is sent again whole.
+    if (!pc::dos_is_device(output_path)) pc::dos_delete(output_path);
+    return output_ask_retry(table) ? output_send_again : output_aborted;
 }
 
 int output_write_text(WindowTable& table, WindowHandle handle, const std::string& path,
                       int format) {
     if (!window_select(table, handle)) return 1;
-    if (output_open(table, path) != 0) return 1;
-    if (output_write_document(table, handle, format) != 0) return 1;
-    return output_close(table);
+    for (;;) {
+        if (output_open(table, path) != 0) return 1;
+        if (output_write_document(table, handle, format) != 0) return 1;
+        const int closed = output_close(table);
+        if (closed != output_send_again) return closed;
+    }
 }
 
 }  // namespace zesta

@@ -45,6 +45,11 @@ int output_open(WindowTable& table, const std::string& path);
 int output_write_document(WindowTable& table, WindowHandle handle, int format);
 // A form feed between two documents.
 int output_write_separator(WindowTable& table);
+// Closes the output. When the close fails (a spooler that refuses the job,
+// a file that cannot be finished) the file made here is deleted and the
+// student is asked to retry or abort: output_send_again means the whole
+// output is to be opened and written again.
+enum OutputClose : int { output_closed = 0, output_aborted = 1, output_send_again = 2 };
 int output_close(WindowTable& table);
 
 }  // namespace zesta

@@ -1,5 +1,6 @@
 #include "lib/window/placement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -207,6 +208,21 @@ CellRect pop_up_place(const WindowTable& table, int horizontal, int vertical, in
     cells.right = cells.left + w;
     cells.bottom = cells.top + rows;
     return cells;
+}
+
+int pop_up_place_at_row(const WindowTable& table, int row) {
+    // Just past the top of the row above: the formula's quotient then lies
+    // inside row - 1 whatever the rounding.
+    const float above = static_cast<float>(std::max(row, 1) - 1) * table.cell_height;
+    return -(static_cast<int>(above) + 1);
+}
+
+int cell_row_at(const WindowTable& table, int y) {
+    return static_cast<int>(static_cast<float>(y) / table.cell_height);
+}
+
+int strip_place_over_row(const WindowTable& table, int y) {
+    return pop_up_place_at_row(table, cell_row_at(table, y));
 }
 
 }  // namespace zesta

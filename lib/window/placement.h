@@ -58,4 +58,15 @@ bool pop_up_is_strip(int horizontal, int vertical);
 CellRect pop_up_place(const WindowTable& table, int horizontal, int vertical, int width, int indent,
                       int rows);
 
+// The negative vertical place -y that puts a pop-up's top on cell row `row`
+// (at least 1). The row formula, trunc(y / cell height + 1), lands one row
+// below the row that holds pixel y, so y names a pixel of the row above.
+int pop_up_place_at_row(const WindowTable& table, int row);
+// The cell row that holds pixel row y.
+int cell_row_at(const WindowTable& table, int y);
+// The vertical place of a one-row strip laid over the text row whose top is
+// at pixel y (the row a list view reports): the strip's text then falls on
+// the row's own text.
+int strip_place_over_row(const WindowTable& table, int y);
+
 }  // namespace zesta

@@ -28,6 +28,13 @@ int window_show(WindowTable& table, WindowHandle handle, int horizontal, int ver
 int window_pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical,
                   int background, int text_colour, int justification);
 
+// A one-row strip over the full width laid over the text row whose top is at
+// pixel row_y (the row a list view reports): the strip takes that row's cell
+// by the pop-up's row formula and starts at row_y itself, so its letters
+// fall exactly on the row's own. The result is window_pop_up's.
+int window_pop_up_over_row(WindowTable& table, WindowHandle handle, int row_y, int background,
+                           int text_colour);
+
 // Redraws a shown window; the line equal to marker gets a bar of colour.
 void window_redraw_marked(WindowTable& table, WindowHandle handle, std::string_view marker,
                           int colour, bool repaint);

@@ -36,7 +36,7 @@ void store_geometry(TextWindow& window, const BoxRequest& box) {
 }
 
 int pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical, int background,
-           int text_colour, int justification);
+           int text_colour, int justification, int strip_top = -1);
 
 // F1 in an edit box: the help text in a centred pop-up until a key.
 void show_edit_help(WindowTable& table, const TextWindow& window) {
@@ -177,10 +177,17 @@ int window_pop_up(WindowTable& table, WindowHandle handle, int horizontal, int v
                   placement_code_vertical(vertical), background, text_colour, justification);
 }
 
+int window_pop_up_over_row(WindowTable& table, WindowHandle handle, int row_y, int background,
+                           int text_colour) {
+    return pop_up(table, handle, 1, strip_place_over_row(table, row_y), background, text_colour, 0,
+                  row_y);
+}
+
 namespace {
-// window_pop_up with writer's numbering of the codes.
+// window_pop_up with writer's numbering of the codes. A strip_top of 0 or
+// more moves a strip to start at that pixel row.
 int pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical, int background,
-           int text_colour, int justification) {
+           int text_colour, int justification, int strip_top) {
     TextWindow* previous = table.selected;
     TextWindow* window = window_select(table, handle);
     if (!window) return 0;
@@ -196,6 +203,12 @@ int pop_up(WindowTable& table, WindowHandle handle, int horizontal, int vertical
         float narrow = table.cell_height / 2 - screen.text_offset;
         p.y1 = static_cast<int>(static_cast<float>(p.y1) + narrow);
         p.y2 = static_cast<int>(static_cast<float>(p.y2) - narrow);
+        // The cell arithmetic can leave the strip a pixel off the row it is
+        // laid over; it keeps its height.
+        if (strip_top >= 0) {
+            p.y2 += strip_top - p.y1;
+            p.y1 = strip_top;
+        }
     }
 
     // A window popped up again first puts back what it covered.

@@ -73,12 +73,15 @@ std::string printer_path() {
 
 int export_paragraphs(WindowTable& table, const std::vector<ExportedParagraph>& paragraphs,
                       const std::string& path, int format) {
-    if (output_open(table, path) != 0) return 1;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0 && output_write_separator(table) != 0) return 1;
-        if (write_document(table, paragraphs[i], format) != 0) return 1;
+    for (;;) {
+        if (output_open(table, path) != 0) return 1;
+        for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+            if (i > 0 && output_write_separator(table) != 0) return 1;
+            if (write_document(table, paragraphs[i], format) != 0) return 1;
+        }
+        const int closed = output_close(table);
+        if (closed != output_send_again) return closed;
     }
-    return output_close(table);
 }
 
 }  // namespace zesta

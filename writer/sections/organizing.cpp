@@ -4,6 +4,7 @@
 // a "Paragraph Draft" pop-up when a heading came before it, and runs the
 // command loop until F10 (on) or F9 (back). Page back steps the script
 // back to the page before and lets the engine run its lines again.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "lib/draft/draft.h"
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"
+#include "writer/sections/draft_display.h"
 #include "writer/sections/organizing.h"
 #include "writer/sections/overlays.h"
 #include "writer/sections/script_back.h"
@@ -79,6 +81,18 @@ void show_organizing_screen(Lesson& lesson) {
     state.lists.draft_window = w.paragraph_notepad;
 }
 
+// Where the Paragraph Draft goes: (message rows + 7) cell heights down,
+// which the row formula puts on row message rows + 8, and never over the
+// page's instruction: the message window takes its rows and a row of margin
+// more, so the box goes below it when the formula's row is still inside it.
+int paragraph_draft_row(const Lesson& lesson) {
+    const LessonState& state = lesson.state;
+    int row = state.message_rows + 8;
+    const TextWindow* message = lesson.table.window(state.windows.message);
+    if (message != nullptr && message->on_screen()) row = std::max(row, message->bottom + 1);
+    return row;
+}
+
 // The whole draft over the screen's width below the message; the key that
 // ended the wait (0 when it could not be shown) is the page's first command.
 pc::KeyCode show_paragraph_draft(Lesson& lesson) {
@@ -86,20 +100,9 @@ pc::KeyCode show_paragraph_draft(Lesson& lesson) {
     WindowTable& table = lesson.table;
     state.heading_seen = false;
     window_hatch(table, state.windows.paragraph_notepad);
-    const WindowHandle display = window_open(table);
-    pc::KeyCode key = 0;
-    if (display != 0) {
-        window_set_title(table, display, "Paragraph Draft");
-        window_add_text_copy(table, display, draft_text(state.lists));
-        const int y = static_cast<int>((state.message_rows + 7) * table.cell_height);
-        const int rows = window_pop_up(table, display, -1, -y, 15, 0, 0);
-        while (rows > 0) {
-            key = key_prompt_wait(lesson.screen, help_prompt_top(lesson), rows * ticks_per_row);
-            if (key != pc::key_f1) break;
-            lesson_show_help(lesson);
-        }
-        lesson_close_from(lesson, display);
-    }
+    std::string text = draft_text(state.lists);
+    const pc::KeyCode key =
+        draft_display(lesson, text.data(), {paragraph_draft_row(lesson), true}).key;
     draft_redraw(lesson);
     return key;
 }

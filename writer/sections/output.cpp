@@ -18,6 +18,7 @@
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
 #include "writer/sections/boxes.h"
+#include "writer/sections/draft_display.h"
 #include "writer/sections/organizing.h"
 #include "writer/sections/output_screen.h"
 #include "writer/sections/overlays.h"
@@ -25,6 +26,13 @@
 
 namespace zesta {
 namespace {
+
+void book_page_turn(Lesson& lesson, OutputScreen& screen, int first) {
+    WindowTable& table = lesson.table;
+    const TextWindow* lines = table.window(screen.book_lines);
+    if (lines == nullptr) return;
+    screen.book_first = book_lines_view(table, screen.book, *lines, first, screen.book_scroll_bar);
+}
 
 constexpr int ticks_per_row = 25;
 constexpr int book_rows = 9;
@@ -50,14 +58,9 @@ DraftText draft_text_buffer(const LessonState& state) {
 // The "Paragraph Draft" pop-up, which wraps the text in place; its rows (0
 // when it could not be shown).
 int show_paragraph_draft(Lesson& lesson, char* text) {
-    const WindowHandle box = window_open(lesson.table);
-    if (box == 0) return 0;
-    window_set_title(lesson.table, box, "Paragraph Draft");
-    window_add_text(lesson.table, box, text);
-    const int rows = window_pop_up(lesson.table, box, 1, 4, 15, 0, 0);
-    if (rows > 0) key_prompt_wait(lesson.screen, help_prompt_top(lesson), rows * ticks_per_row);
+    const int rows = draft_display(lesson, text, {-1, false}).rows;
     const WindowHandle message = lesson.state.windows.message;
-    lesson_close_from(lesson, message > 0 && message < box ? message : box);
+    if (message > 0) lesson_close_from(lesson, message);
     return rows;
 }
 
@@ -81,20 +84,33 @@ bool word_processor_configured() {
     return pc::dos_find_first("wp.cfg", 0, found);
 }
 
-// The paragraph a page at a time, with its scroll bar, for a long draft.
-void show_finished_book(Lesson& lesson) {
+// A long paragraph as a book page with its scroll bar: its lines, wrapped
+// to the book's width from a copy of the text, a page at a time (Up and
+// Down move a line, Pg-Up and Pg-Down a page), so every line can be read.
+void show_finished_book(Lesson& lesson, OutputScreen& screen, const DraftText& wrapped) {
     LessonState& state = lesson.state;
     WindowTable& table = lesson.table;
-    state.lists.book_scroll_bar = window_open(table);
-    window_set_indent(table, state.lists.book_scroll_bar, 1);
-    window_set_rows(table, state.lists.book_scroll_bar, book_rows);
-    window_show(table, state.lists.book_scroll_bar, 2, 6, 0, 7, 0);
-    const WindowHandle book = window_open(table);
-    if (book == 0) return;
-    window_set_title(table, book, "Finished Paragraph");
-    window_set_rows(table, book, book_rows);
-    window_show(table, book, 1, 6, 15, 0, 0);
-    book_view(table, state.lists, book, 0);
+    screen.book_scroll_bar = window_open(table);
+    window_set_indent(table, screen.book_scroll_bar, 1);
+    window_set_rows(table, screen.book_scroll_bar, book_rows);
+    window_show(table, screen.book_scroll_bar, 2, 6, 0, 7, 0);
+    state.lists.book_scroll_bar = screen.book_scroll_bar;
+    screen.book = window_open(table);
+    if (screen.book == 0) return;
+    window_set_title(table, screen.book, "Finished Paragraph");
+    window_set_rows(table, screen.book, book_rows);
+    window_show(table, screen.book, 1, 6, 15, 0, 0);
+    screen.book_lines = window_open(table);
+    if (screen.book_lines == 0) return;
+    auto copy = std::make_unique<char[]>(wrapped.size);
+    std::memcpy(copy.get(), wrapped.bytes.get(), wrapped.size);
+    window_add_text_filled(table, screen.book_lines, copy.get(), wrapped.size);
+    window_own_text(table, screen.book_lines, std::move(copy));
+    const TextWindow& book = *table.window(screen.book);
+    // The book's rows are drawn from a cell into the window to a cell and a
+    // half short of its right edge, with room for the arrows.
+    window_wrap(*table.window(screen.book_lines), book.right - book.left - 4);
+    book_page_turn(lesson, screen, 0);
 }
 
 // The whole paragraph from a copy of the wrapped text with its line ends
@@ -117,6 +133,20 @@ void show_message(Lesson& lesson) {
         show_text_window(lesson, output_message, {1, 5, state.highlight_colour, 15});
 }
 
+// The key of the book's page, if it is one: the page moves by a line or a
+// page, kept within the paragraph.
+bool book_page_key(Lesson& lesson, OutputScreen& screen, pc::KeyCode key) {
+    if (screen.book_lines == 0) return false;
+    const int page = book_lines_per_page(*lesson.table.window(screen.book));
+    switch (key) {
+        case pc::key_up: book_page_turn(lesson, screen, screen.book_first - 1); return true;
+        case pc::key_down: book_page_turn(lesson, screen, screen.book_first + 1); return true;
+        case pc::key_page_up: book_page_turn(lesson, screen, screen.book_first - page); return true;
+        case pc::key_page_down: book_page_turn(lesson, screen, screen.book_first + page); return true;
+        default: return false;
+    }
+}
+
 OutputScreen open_screen(Lesson& lesson, DraftText draft, int draft_rows) {
     OutputScreen screen;
     screen.back_label = show_label(lesson, " F9  Back ", 2);
@@ -129,7 +159,7 @@ OutputScreen open_screen(Lesson& lesson, DraftText draft, int draft_rows) {
     if (screen.word_processor) show_label(lesson, "F5 Start your word processor", 1);
     show_banner(lesson, "You did a wonderful job!", true);
     if (draft_rows > most_rows_shown_whole || draft_rows == 0)
-        show_finished_book(lesson);
+        show_finished_book(lesson, screen, draft);
     else
         show_finished_paragraph(lesson, draft);
     if (screen.output != 0) window_own_text(lesson.table, screen.output, std::move(draft.bytes));
@@ -163,9 +193,11 @@ SectionEnd section_print_save(Lesson& lesson, const CommandLine&) {
     DraftText draft = draft_text_buffer(state);
     const int draft_rows = show_paragraph_draft(lesson, draft.bytes.get());
     lesson_erase(lesson, state.windows.title);
-    const OutputScreen screen = open_screen(lesson, std::move(draft), draft_rows);
+    OutputScreen screen = open_screen(lesson, std::move(draft), draft_rows);
     for (;;) {
-        switch (read_key()) {
+        const pc::KeyCode key = read_key();
+        if (book_page_key(lesson, screen, key)) continue;
+        switch (key) {
             case pc::key_f1:
                 pop_up_help_text(lesson, output_help);
                 break;

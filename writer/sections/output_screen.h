@@ -12,6 +12,10 @@ struct OutputScreen {
     WindowHandle back_label = 0;  // " F9  Back ", the first window of the screen
     WindowHandle output = 0;      // unshown: the wrapped paragraph that is written out
     bool word_processor = false;  // wp.cfg exists: F5 and its label
+    // A long paragraph's book: its window and scroll bar, the unshown window
+    // of its lines (0: the paragraph is shown whole), and the page's first line.
+    WindowHandle book = 0, book_scroll_bar = 0, book_lines = 0;
+    int book_first = 0;
 };
 
 // F3: the paragraph to PRINTER.CFG's device or file; true when it was written.

@@ -157,7 +157,7 @@ void pick_loop(Lesson& lesson, const PickScreen& screen) {
         if (screen.mode == PickMode::all) book_view(lesson.table, lists, screen.paragraph, state.draft_highlight);
         const WindowHandle strip = window_open(lesson.table);
         window_add_text_copy(lesson.table, strip, list_entry_text(lists.notepad[cursor]));
-        window_pop_up(lesson.table, strip, 1, -y, 1, 15, 0);
+        window_pop_up_over_row(lesson.table, strip, y, 1, 15);
         const PickKey key = read_pick_key(lesson, screen);
         lesson_close_from(lesson, strip);
         if (key == PickKey::done) return;

@@ -23,7 +23,7 @@ WindowHandle marker_over(Lesson& lesson, WindowHandle list, int entry) {
     if (marker == 0) return 0;
     window_add_text_copy(lesson.table, marker, list_entry_text(lists.prewriting[entry]));
     const int y = notebook_view(lesson.table, lists, list, -entry, 0);
-    window_pop_up(lesson.table, marker, 1, -y, 7, lists.prewriting_used[entry] ? 15 : 0, 0);
+    window_pop_up_over_row(lesson.table, marker, y, 7, lists.prewriting_used[entry] ? 15 : 0);
     return marker;
 }
 

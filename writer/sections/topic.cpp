@@ -96,6 +96,9 @@ class ThemeChooser {
             if (moved == index_) continue;
             mark(index_, false);
             index_ = moved;
+            // The highlight is the lesson's theme index at once: a Save &
+            // Exit in the chooser keeps it, and the resume shows it again.
+            lesson_.state.theme_index = static_cast<int16_t>(index_);
             highlight_moved = true;
         }
         lesson_.state.theme_index = static_cast<int16_t>(index_);

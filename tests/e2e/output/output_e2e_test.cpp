@@ -205,6 +205,42 @@ TEST(OutputScene, PrintoutsGoOutAsUtf8AndTextSavesKeepThePcBytes) {
     EXPECT_NE(saved.find("caf\x82 in Stra\xE1" "e 3."), std::string::npos) << saved;
 }
 
+// A spooler that refuses a job keeps none of it: the box asks retry or
+// abort, and R sends the whole job again (here the second try is taken), A
+// gives up without "Done.".
+TEST(OutputScene, ARefusedPrintJobIsSentAgainWholeOnRetry) {
+    const char* const refuse_first =
+        "if [ -e tried ]; then exec /bin/cat >> spooled; fi\n"
+        ": > tried; /bin/cat > /dev/null; exit 1";
+    struct Case {
+        const char* keys;
+        bool done;
+    };
+    for (const Case& c : {Case{"snap:box \"r\"", true}, Case{"snap:box \"A\"", false}}) {
+        SCOPED_TRACE(c.keys);
+        e2e::TempDir dir;
+        e2e::write_file(dir.file("para.txt"), paragraph);
+        e2e::Run run = e2e::scene_run(dir, {"output", "0", "PRN", "para.txt"}, c.keys);
+        stand_in_spooler(dir, run, "lp", refuse_first);
+        e2e::Result result = e2e::run(run);
+        EXPECT_EQ(result.status, 3) << result.err;
+        const std::string box = e2e::read_file(dir.file("box.txt"));
+        EXPECT_NE(box.find("  \"Error writing to device.\"\n  \"\"\n"
+                           "  \"Press R to try again (retry.)\"\n  \"Press A to abort.\"\n"),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(result.trace.find("Done.") != std::string::npos, c.done) << result.trace;
+        const std::string spooled = e2e::read_file(dir.file("spooled"));
+        if (c.done) {
+            EXPECT_EQ(spooled.find("Mon Mar  2 09:30:00 2026"), spooled.rfind("Mon Mar  2 09:30:00 2026"));
+            EXPECT_NE(spooled.find("whole town."), std::string::npos) << spooled;
+            EXPECT_EQ(spooled.back(), '\f');
+        } else {
+            EXPECT_EQ(spooled, "");
+        }
+    }
+}
+
 TEST(OutputScene, TheSpoolersErrorLineGoesToTheTrace) {
     e2e::TempDir dir;
     e2e::write_file(dir.file("para.txt"), paragraph);

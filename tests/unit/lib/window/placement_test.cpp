@@ -48,6 +48,30 @@ TEST_F(Placement, PopUpPlaces) {
     }
 }
 
+// A pop-up placed at a row lands on that row, for every row of the screen
+// and both grids the programs use; a strip over a list row's top pixel y
+// lands on the row that holds y.
+TEST_F(Placement, PlacesAtARowLandOnThatRow) {
+    for (const auto& [columns, rows] : {std::pair{82, 28}, std::pair{80, 25}}) {
+        table.columns = static_cast<int16_t>(columns);
+        table.rows = static_cast<int16_t>(rows);
+        table.cell_width = 639.0f / static_cast<float>(columns);
+        table.cell_height = 479.0f / static_cast<float>(rows);
+        for (int row = 1; row < rows; ++row) {
+            const int place = pop_up_place_at_row(table, row);
+            ASSERT_LT(place, 0);
+            EXPECT_EQ(pop_up_place(table, 1, place, 10, 0, 1).top, row) << rows << " rows, row " << row;
+        }
+        for (int y = 0; y < 479; ++y) {
+            const int row = static_cast<int>(static_cast<float>(y) / table.cell_height);
+            EXPECT_EQ(cell_row_at(table, y), row) << y;
+            EXPECT_EQ(pop_up_place(table, 1, strip_place_over_row(table, y), 10, 0, 1).top,
+                      std::max(row, 1))
+                << y;
+        }
+    }
+}
+
 TEST_F(Placement, StripsNeedANegativePlace) {
     EXPECT_TRUE(pop_up_is_strip(1, -100));
     EXPECT_FALSE(pop_up_is_strip(-1, -100));
