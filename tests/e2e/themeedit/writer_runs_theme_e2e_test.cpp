@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/e2e/themeedit/editor_run.h"
 #include "tests/e2e/writer/writer_run.h"
 
 namespace {
@@ -47,6 +49,55 @@ TEST(WriterRunsTheTheme, TheWeatherThemeTakesAStudentThroughTheWholeLesson) {
     EXPECT_TRUE(has(result.snap("output"), "\"build a snowman.  I ride my sled.  That is why I "
                                            "love snow.\""))
         << result.snap("output");
+}
+
+// A teacher's theme saved as UTF-8 by a modern editor, with or without the
+// byte-order mark: writer shows its accented letters in the chooser and the
+// question (the dump holds their PC bytes). zq-te, reworking it with every
+// text kept, writes it back in the PC's bytes, as older stations read it,
+// and writer shows it just the same.
+TEST(WriterRunsTheTheme, AUtf8ThemeShowsItsAccentedLettersAndComesBackFromZqteInPcBytes) {
+    std::vector<std::string> lines =
+        e2e::lines_of(e2e::read_file(e2e::source("tests/e2e/themeedit/weather.thm")));
+    lines[0] = "My Favorite Weather: \xC3\x89t\xC3\xA9 or Ni\xC3\xB1o";
+    lines[2] = "What weather do you like best?\\\xC3\x87" "a g\xC3\xA8le, 3 \xC2\xB0" "C!";
+    std::string utf8;
+    for (const std::string& line : lines) utf8 += line + "\r\n";
+    const std::string title = "\"My Favorite Weather: \x90t\x82 or Ni\xA4o\"";
+    const std::string question = "\"\x80" "a g\x8Ale, 3 \xF8" "C!\"";
+    auto shows_accents = [&](const std::string& theme) {
+        e2e::WriterLesson lesson;
+        lesson.remove_themes();
+        e2e::write_file(lesson.file("weather.thm"), theme);
+        const auto result = lesson.run(to_chooser + " snap:chooser Enter snap:question");
+        EXPECT_EQ(result.status(), 3) << result.run.err;
+        EXPECT_TRUE(has(result.snap("chooser"), title)) << result.snap("chooser");
+        EXPECT_TRUE(has(result.snap("question"), question)) << result.snap("question");
+    };
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without the mark" : "with the mark");
+        shows_accents(mark + utf8);
+
+        e2e::EditorLesson editor;
+        for (const std::string& name : editor.files())
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".thm" && name != "animals.thm")
+                editor.remove(name);
+        editor.write("weather.thm", mark + utf8);
+        const auto reworked = editor.run(e2e::EditorKeys()
+                                             .title()
+                                             .choose(1)
+                                             .rework(e2e::prompt_count_of(utf8))
+                                             .keys("\"n\"")
+                                             .text());
+        EXPECT_EQ(reworked.status(), 0) << reworked.run.err;
+        const std::string written = editor.read("weather.thm");
+        const std::vector<std::string> written_lines = e2e::lines_of(written);
+        ASSERT_EQ(written_lines.size(), lines.size());
+        EXPECT_EQ(written_lines[0], "My Favorite Weather: \x90t\x82 or Ni\xA4o");
+        EXPECT_EQ(written_lines[2], "What weather do you like best?\\\x80" "a g\x8Ale, 3 \xF8" "C!");
+        for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(written_lines[i], lines[i]) << i;
+        shows_accents(written);
+    }
 }
 
 // A plain theme titled with "KW" at its start is no packed file: writer lists

@@ -142,6 +142,24 @@ TEST(WriterResume, ReplaysToTheSavedStepAndAnImmediateSaveIsTheSame) {
     EXPECT_EQ(e2e::read_file(lesson.data_folder() + "/" + files[0]), saved);
 }
 
+// A name with accented letters is typed as a student types it, kept in the
+// index as the PC's bytes, and found again in other letter case as DOS
+// folded it ("é" and "É" alike; "ë" has no capital in the PC set).
+TEST(WriterResume, AnAccentedNameComesBackInOtherLetterCase) {
+    ProgressLesson lesson;
+    lesson.sign_in = sign_in_keys("Jos\xC3\xA9 Zo\xC3\xAB", "5B");
+    EXPECT_EQ(lesson.run(save_at_second_message).status(), 0);
+    ASSERT_EQ(lesson.records().size(), 1u);
+    EXPECT_EQ(record_text(lesson.records()[0].name), "Jos\x82 Zo\x89");
+
+    lesson.sign_in = sign_in_keys("JOS\xC3\x89 ZO\xC3\xAB", "5b") + " snap:menu";
+    auto second = lesson.run("Space Enter S-F10 \"y\"");
+    EXPECT_EQ(second.status(), 0) << second.run.err;
+    EXPECT_TRUE(has(second.snap("menu"), "\"Resume where you left off.\"")) << second.snap("menu");
+    ASSERT_EQ(lesson.records().size(), 1u);
+    ASSERT_EQ(lesson.work_files().size(), 1u);
+}
+
 // The answer, the five prompts of "My Favorite Animal", one free idea; then
 // Shift-F10 in the next entry box.
 const std::string save_in_the_list =
