@@ -27,7 +27,7 @@ failed=0
 # Info tags (hardening notes, for instance) are shown but do not fail.
 echo "lintian:"
 lintian --display-info "$deb" 2>/dev/null | sed 's/^/  /'
-if lintian --fail-on error,warning "$deb" >/dev/null; then :; else
+if lintian --fail-on error,warning "$deb" >/dev/null 2>&1; then :; else
     echo "lintian reports errors or warnings"
     failed=1
 fi
