@@ -162,6 +162,13 @@ unsigned char cp437_upper(unsigned char byte) {
     return byte;
 }
 
+unsigned char cp437_lower(unsigned char byte) {
+    if (byte >= 'A' && byte <= 'Z') return byte - 'A' + 'a';
+    for (const CasePair& pair : case_pairs)
+        if (pair.upper == byte) return pair.lower;
+    return byte;
+}
+
 bool cp437_is_letter(unsigned char byte) {
     if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')) return true;
     return (byte >= 0x80 && byte <= 0x9A) || (byte >= 0xA0 && byte <= 0xA5) || byte == 0xE1;

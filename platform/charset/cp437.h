@@ -49,6 +49,10 @@ void utf8_append(std::string& out, char32_t code_point);
 // letters that have a capital in the set ("é" 0x82 and "É" 0x90).
 unsigned char cp437_upper(unsigned char byte);
 
+// The small letter of a capital, as cp437_upper's other way ("É" 0x90 gives
+// "é" 0x82).
+unsigned char cp437_lower(unsigned char byte);
+
 // Whether the byte is a letter of code page 437 (ASCII or accented).
 bool cp437_is_letter(unsigned char byte);
 

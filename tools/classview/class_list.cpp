@@ -5,16 +5,15 @@
 #include <cctype>
 
 #include "lib/student/student_record.h"
+#include "platform/charset/cp437.h"
 
 namespace zesta {
 namespace {
 
 // Small letters for capitals, other bytes as they are: byte by byte ignoring
 // the case of letters.
-unsigned char small_letter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
+// Letters of either case alike, the accented ones too ("É" and "é").
+unsigned char small_letter(char c) { return pc::cp437_lower(static_cast<unsigned char>(c)); }
 
 int compare_ignoring_case(const std::string& a, const std::string& b) {
     const std::size_t common = std::min(a.size(), b.size());

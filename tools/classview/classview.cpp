@@ -11,6 +11,7 @@
 #include "lib/window/window.h"
 #include "platform/backend/backend.h"
 #include "platform/bios/bios.h"
+#include "platform/charset/cp437.h"
 #include "platform/dos/dos.h"
 #include "tools/classview/class_export.h"
 #include "tools/classview/class_read.h"
@@ -64,7 +65,11 @@ void show_work(const ClassRow& row) {
     }
 }
 
-bool is_filter_character(pc::KeyCode key) { return key > ' ' && key < 0x7F; }
+// A class code's characters: the printable ones, accented letters included
+// (the no-break space is no character of a code).
+bool is_filter_character(pc::KeyCode key) {
+    return (key > ' ' && key < 0x7F) || (key >= 0x80 && key < 0xFF);
+}
 
 void edit_filter(ClassList& list) {
     std::string text = list.filter;
@@ -143,7 +148,8 @@ void handle_key(ClassView& view, pc::KeyCode key) {
         case 'A': export_class(view); return;
         case 'R': refresh(view); return;
         default:
-            if (key > 0 && key < 0x80 && std::isalpha(key)) class_list_jump(view.list, static_cast<char>(key));
+            if (key > 0 && key < 0x100 && pc::cp437_is_letter(static_cast<unsigned char>(key)))
+                class_list_jump(view.list, static_cast<char>(key));
     }
 }
 

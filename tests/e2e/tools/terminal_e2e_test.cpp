@@ -209,6 +209,73 @@ TEST(ToolsInTerminal, ClassviewShowsTheHeadlessScreensAndTakesItsKeys) {
     EXPECT_EQ(session.wait_for_exit(), 0);
 }
 
+// In a UTF-8 terminal the PC characters are shown as their Unicode forms: a
+// code page 437 file's box drawing as box drawing, its "é" as "é".
+TEST(ToolsInTerminal, WpdemoShowsPcCharactersAsUnicode) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TempDir terminal;
+    e2e::write_file(terminal.file("title"), "LESSON.LES\r\nZesta\r\nWriter\r\n");
+    e2e::write_file(terminal.file("BOX.TXT"),
+                    "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n\xBA Caf\x82 \xBA\r\n"
+                    "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n");
+    TmuxSession session(terminal.path,
+                        "LC_ALL=C.UTF-8 " + shell_quoted(e2e::built("tools/wpdemo/wpdemo")) +
+                            " BOX.TXT");
+    ASSERT_TRUE(session.started());
+    std::string shown;
+    for (int tries = 0; tries < 200 && shown.find("\u255D") == std::string::npos; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shown = joined(session.capture());
+    }
+    EXPECT_NE(shown.find("\u2554\u2550\u2550\u2550\u2550\u2550\u2550\u2557"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\u2551 Caf\u00E9 \u2551"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\u255A\u2550\u2550\u2550\u2550\u2550\u2550\u255D"), std::string::npos) << shown;
+    session.send("Space");
+    EXPECT_EQ(session.wait_for_exit(), 0);
+}
+
+// A teacher types "é" into classview's class field in a UTF-8 terminal: the
+// field shows it, and the class "5É" is listed as "5é" (DOS case folding),
+// its student's accented name in Unicode.
+TEST(ToolsInTerminal, ClassviewTakesAnAccentedClassCode) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TempDir terminal;
+    e2e::copy_folder(e2e::source("lessons/demo"), terminal.path);
+    e2e::write_file(terminal.file("DIRECTOR.CFG"), "CURRENT\r\n");
+    e2e::write_class(terminal.path,
+                     {{"Ann Lee", "5B", {2026, 3, 2}, false, ".\\", std::nullopt},
+                      {"Jos\x82 Zo\x89", "5\x90", {2026, 3, 1}, false, ".\\", std::nullopt}});
+    TmuxSession session(terminal.path, "LC_ALL=C.UTF-8 " +
+                                           shell_quoted(e2e::built("tools/classview/classview")));
+    ASSERT_TRUE(session.started());
+    auto wait_for = [&](const std::string& part) {
+        std::string shown;
+        for (int tries = 0; tries < 200; ++tries) {
+            shown = joined(session.capture());
+            if (shown.find(part) != std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return shown;
+    };
+    EXPECT_NE(wait_for("Ann Lee").find("Jos\u00E9 Zo\u00EB"), std::string::npos);
+    session.send("/");
+    session.send("-l 5\u00E9");
+    const std::string typed = wait_for("5\u00E9");
+    EXPECT_NE(typed.find("5\u00E9"), std::string::npos) << typed;
+    session.send("Enter");
+    std::string listed;
+    for (int tries = 0; tries < 200; ++tries) {
+        listed = joined(session.capture());
+        if (listed.find("Ann Lee") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(listed.find("Ann Lee"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Jos\u00E9 Zo\u00EB"), std::string::npos) << listed;
+    session.send("Escape");
+    session.send("Escape");
+    EXPECT_EQ(session.wait_for_exit(), 0);
+}
+
 // A terminal with no screen of its own for full-screen programs (the Linux
 // console, a VT100) keeps whatever was drawn last: the tool must leave it
 // cleared, with nothing of its picture behind the shell.

@@ -1,4 +1,5 @@
 #include "platform/charset/cp437.h"
+#include "platform/dos/dos.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,16 @@ TEST(Cp437, DosCaseFolding) {
     EXPECT_EQ(pc::cp437_upper(0x89), 0x89);  // ë has no capital in the set
     EXPECT_EQ(pc::cp437_upper(0xA4), 0xA5);  // ñ Ñ
     EXPECT_EQ(pc::cp437_upper(0x90), 0x90);
+    for (int c = 0; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_EQ(pc::cp437_upper(pc::cp437_lower(byte)), pc::cp437_upper(byte)) << c;
+    }
+    EXPECT_EQ(pc::cp437_lower('Q'), 'q');
+    EXPECT_EQ(pc::cp437_lower(0x90), 0x82);  // É é
+    EXPECT_EQ(pc::cp437_lower(0x80), 0x87);  // Ç ç
+    EXPECT_EQ(pc::cp437_lower(0x82), 0x82);
+    EXPECT_TRUE(pc::dos_equal_ignoring_case("Jos\x82 Pe\xA4" "a", "JOS\x90 PE\xA5" "A"));
+    EXPECT_FALSE(pc::dos_equal_ignoring_case("Zo\x89", "ZOE"));
     EXPECT_TRUE(pc::cp437_is_letter(0x82));
     EXPECT_FALSE(pc::cp437_is_letter(0x9C));
 }
