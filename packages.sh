@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Zesta builds and tests with, when missing.
 # Sourced by run.sh and test.sh.
-ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data console-data libpng-dev
+ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libxext-dev hershey-fonts-data console-data libpng-dev
 zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth tmux
 desktop-file-utils man-db groff-base"
 # libclang-rt-dev is the sanitizer and fuzzer runtime of the release's

@@ -27,10 +27,10 @@ class Backend {
     // The keyboard status check; never blocks.
     virtual void poll_keys() = 0;
     // The status check of a program that does nothing but check the keyboard
-    // status, over and over: first waits up to 1 ms, ending early on a key
-    // typed at the keyboard (a key script's keys come as at any check).
-    virtual void status_check_pause() {
-        wait_until(now_ms() + 1, false);
+    // status, over and over: first waits up to pause_ms, ending early on a
+    // key typed at the keyboard (a key script's keys come as at any check).
+    virtual void status_check_pause(uint32_t pause_ms) {
+        wait_until(now_ms() + pause_ms, false);
         poll_keys();
     }
     // Starts (hz > 0) or stops (hz == 0) the speaker tone.

@@ -37,12 +37,25 @@ TypeAhead& type_ahead() {
 }
 
 // Status checks that found no key, with no other platform call between them
-// (counted up to the limit). Past the limit each further check first waits
-// up to a millisecond for a key: a loop on the check alone then sleeps most
-// of the time, and a loop that does anything else between checks is never
-// slowed.
+// (counted up to the last limit). Past the first limit each further check
+// first waits a little for a key, 1 ms at first and longer the longer the
+// run, up to 10 ms: a loop on the check alone then sleeps nearly all the
+// time and wakes at most a hundred times a second, a key typed at the
+// keyboard ends the wait at once, and a loop that does anything else between
+// checks is never slowed.
 int empty_status_checks = 0;
 constexpr int empty_checks_before_pausing = 100;
+constexpr int empty_checks_at_longest_pause = 1000;
+constexpr uint32_t shortest_pause_ms = 1, longest_pause_ms = 10;
+
+// Grows evenly from the shortest pause at the first limit to the longest
+// at the last.
+uint32_t status_check_pause_ms(int empty_checks) {
+    const int past = empty_checks - empty_checks_before_pausing;
+    constexpr int span = empty_checks_at_longest_pause - empty_checks_before_pausing;
+    return shortest_pause_ms +
+           static_cast<uint32_t>(past) * (longest_pause_ms - shortest_pause_ms) / span;
+}
 
 }  // namespace
 
@@ -68,9 +81,9 @@ bool bios_key_waiting() {
     if (empty_status_checks < empty_checks_before_pausing)
         backend().poll_keys();
     else
-        backend().status_check_pause();
+        backend().status_check_pause(status_check_pause_ms(empty_status_checks));
     if (!bios_buffer_has_key()) {
-        if (empty_status_checks < empty_checks_before_pausing) ++empty_status_checks;
+        if (empty_status_checks < empty_checks_at_longest_pause) ++empty_status_checks;
         return false;
     }
     empty_status_checks = 0;

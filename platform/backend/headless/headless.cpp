@@ -97,8 +97,8 @@ class HeadlessBackend : public Backend {
 
     // Time passes, so a ~KEY after a wait:N comes in the end; plain keys
     // stay in the script.
-    void status_check_pause() override {
-        clock_->advance_to(clock_->now() + 1);
+    void status_check_pause(uint32_t pause_ms) override {
+        clock_->advance_to(clock_->now() + pause_ms);
         player_.status_check(*clock_);
     }
 

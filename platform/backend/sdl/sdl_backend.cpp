@@ -1,8 +1,9 @@
 // The window backend: the screen in an SDL window, the keyboard (key presses
 // and typed text) as BIOS words, the speaker as a square wave and real time.
-// Every wait blocks in SDL_WaitEventTimeout, waking for input, for the
-// deadline or for the next frame of a changed screen, so an idle program
-// uses next to no CPU. A key script named by ZESTA_KEYS is typed first; then
+// Every wait blocks (on X11 on the server's connection, elsewhere in
+// SDL_WaitEventTimeout), waking for input, for the deadline or for the next
+// frame of a changed screen, so an idle program uses next to no CPU and
+// wakes no more often than its screen changes. A key script named by ZESTA_KEYS is typed first; then
 // the keyboard takes over.
 #include <SDL.h>
 
@@ -66,25 +67,15 @@ class SdlBackend : public Backend, private ScriptClock {
     }
 
     void poll_keys() override {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        pump_events();
         present_if_due();
         player_.status_check(*this);
     }
 
     // A program doing nothing but checking the keyboard: one wait of up to
-    // 1 ms, then the script's ~KEY. The window's events are read when the X
-    // server sends something, after a present (its replies may carry events
-    // along), and now and then in any case.
-    void status_check_pause() override {
-        present_if_due();
-        if (!x11_.available() || pump_due_ || ++pauses_since_pump_ >= pauses_between_pumps) {
-            wait_events(now_ms() + 1, true);
-            pump_due_ = false;
-            pauses_since_pump_ = 0;
-        } else if (x11_.wait_readable(1)) {
-            pump_events();
-        }
+    // pause_ms, ended at once by a key, then the script's ~KEY.
+    void status_check_pause(uint32_t pause_ms) override {
+        wait_events(now_ms() + pause_ms, true);
         player_.status_check(*this);
     }
 
@@ -116,27 +107,39 @@ class SdlBackend : public Backend, private ScriptClock {
     uint64_t start_ms_;
     KeyLatencyLog latency_;
     SdlKeyboard keyboard_;
-    // The status-check pauses read the window's events only when needed.
-    static constexpr int pauses_between_pumps = 100;
-    bool pump_due_ = true;
-    int pauses_since_pump_ = 0;
 
     // The script's clock is real time: advancing it is waiting.
     uint64_t now() override { return now_ms(); }
     void advance_to(uint64_t ms) override { wait_events(ms, false); }
 
     void present_if_due() {
-        if (!screen_->present_if_due(now_ms())) return;
-        latency_.presented();
-        pump_due_ = true;
+        if (screen_->present_if_due(now_ms())) latency_.presented();
     }
 
+    // Reads the window's events once and handles them all.
     void pump_events() {
+        SDL_PumpEvents();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
-        pump_due_ = false;
-        pauses_since_pump_ = 0;
-        present_if_due();
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            handle(event);
+    }
+
+    // Blocks until the window has events (and handles them) or timeout_ms
+    // (-1: no limit) has passed. On X11 it waits on the server's connection
+    // itself: SDL's wait reads the connection several times on every
+    // wake-up, and a timed wake-up (a cursor's blink) then needs none of it.
+    void wait_for_events(int timeout_ms) {
+        const bool sdl_holds_events =
+            SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        if (x11_.available() && !sdl_holds_events) {
+            if (x11_.wait_readable(timeout_ms)) pump_events();
+            return;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+            handle(event);
+            pump_events();
+        }
     }
 
     // Handles window events until the deadline (or, with wake_on_key, a key
@@ -154,11 +157,7 @@ class SdlBackend : public Backend, private ScriptClock {
                                     ? -1
                                     : static_cast<int>(std::min<uint64_t>(
                                           wake_at > now ? wake_at - now : 0, INT_MAX));
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, timeout)) {
-                handle(event);
-                while (SDL_PollEvent(&event)) handle(event);
-            }
+            wait_for_events(timeout);
         }
     }
 

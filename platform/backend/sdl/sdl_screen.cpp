@@ -35,6 +35,15 @@ int initial_scale() {
     return fits_twice ? 2 : 1;
 }
 
+// The part of the rectangle that lies in the window.
+bool clip_to(SDL_Rect& rect, int width, int height) {
+    const SDL_Rect window{0, 0, width, height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&rect, &window, &inside)) return false;
+    rect = inside;
+    return true;
+}
+
 }  // namespace
 
 bool SdlScreen::open() {
@@ -44,15 +53,15 @@ bool SdlScreen::open() {
                                (fb_height + 2 * border_width) * scale, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, fb_width + 2 * border_width, fb_height + 2 * border_width);
-    pixels_.assign(static_cast<size_t>(fb_width) * fb_height, 0);
     shown_indices_.assign(static_cast<size_t>(fb_width) * fb_height, 0);
-    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), fb_width, fb_height, 32,
-                                                  fb_width * 4, SDL_PIXELFORMAT_ARGB8888);
-    return picture_ != nullptr;
+    text_pixels_.assign(static_cast<size_t>(fb_width) * console_rows * 16, 0);
+    window_pixels_ = make_x11_pixels(window_);
+    if (window_pixels_ == nullptr) window_pixels_ = make_surface_pixels(window_);
+    return true;
 }
 
 SdlScreen::~SdlScreen() {
-    if (picture_ != nullptr) SDL_FreeSurface(picture_);
+    window_pixels_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -85,6 +94,14 @@ bool SdlScreen::present_if_due(uint64_t now) {
     last_present_ms_ = now;
     // Until the program has taken the key, its answer is still to come.
     if (!bios_buffer_has_key()) answer_key_ = false;
+    PixelTarget target;
+    if (!window_pixels_->begin(target)) {
+        // Nothing to draw on (a window without size): shown whole once it has one.
+        pending_ = full_redraw_ = false;
+        return false;
+    }
+    if (target.width != target_.width || target.height != target_.height) full_redraw_ = true;
+    target_ = target;
     const bool text = video_mode() == VideoMode::text;
     const int height = text ? console_rows * 16 : fb_height;
     if (height != picture_height_) full_redraw_ = true;
@@ -92,23 +109,29 @@ bool SdlScreen::present_if_due(uint64_t now) {
     std::array<uint32_t, 16> colours;
     palette_colours(colours);
     if (colours != shown_colours_) full_redraw_ = true;
-    const int first = full_redraw_ ? 0 : dirty_first_;
-    const int last = full_redraw_ ? height - 1 : std::min(dirty_last_, height - 1);
-    runs_.clear();
-    if (text || full_redraw_) {
-        if (first <= last) runs_.push_back({first, last, 0, fb_width - 1});
-    } else {
-        find_changed_runs(first, last);
-    }
     shown_colours_ = colours;
+
+    rects_.clear();
+    if (text || full_redraw_)
+        rects_.push_back({0, 0, fb_width - 1, height - 1});
+    else
+        find_changed_rects(framebuffer(), shown_indices_.data(), fb_width, dirty_first_,
+                           std::min(dirty_last_, height - 1), rects_);
     if (text) {
-        // The text screen is rendered whole: it changes seldom and is small.
         int width = 0, text_height = 0;
-        video_render_rgba(pixels_.data(), width, text_height);
-    } else {
-        for (const RowRun& run : runs_) render_run(run);
+        video_render_rgba(text_pixels_.data(), width, text_height);
     }
-    present_runs();
+    if (full_redraw_) fill_border();
+    const Layout at = layout_for(target_.width, target_.height, height);
+    targets_.clear();
+    for (const PixelRect& rect : rects_) {
+        draw_rect(rect, text, at.scale, at.x, at.y);
+        SDL_Rect sent{at.x + rect.left * at.scale, at.y + rect.top * at.scale,
+                      rect.width() * at.scale, rect.height() * at.scale};
+        if (clip_to(sent, target_.width, target_.height)) targets_.push_back(sent);
+    }
+    if (full_redraw_) targets_.assign(1, SDL_Rect{0, 0, target_.width, target_.height});
+    window_pixels_->send(targets_.data(), static_cast<int>(targets_.size()));
     pending_ = false;
     full_redraw_ = false;
     return true;
@@ -119,63 +142,43 @@ void SdlScreen::palette_colours(std::array<uint32_t, 16>& colours) const {
         colours[static_cast<size_t>(entry)] = 0xFF000000u | hardware_colour_rgb(palette_get(entry));
 }
 
-void SdlScreen::find_changed_runs(int first, int last) {
-    // Runs closer than this go as one: fewer rectangles for SDL to send.
-    constexpr int join_gap_rows = 8;
+void SdlScreen::fill_border() {
+    drawn_border_ = bios_border();
+    const uint32_t colour = 0xFF000000u | hardware_colour_rgb(drawn_border_);
+    for (int y = 0; y < target_.height; ++y)
+        std::fill_n(target_.pixels + static_cast<size_t>(y) * static_cast<size_t>(target_.pitch),
+                    target_.width, colour);
+}
+
+void SdlScreen::draw_rect(PixelRect rect, bool text, int scale, int x, int y) {
+    // Only what lies in the window (a screen smaller than the picture cuts it).
+    rect.left = std::max(rect.left, (-x + scale - 1) / scale);
+    rect.top = std::max(rect.top, (-y + scale - 1) / scale);
+    rect.right = std::min(rect.right, (target_.width - x) / scale - 1);
+    rect.bottom = std::min(rect.bottom, (target_.height - y) / scale - 1);
+    if (rect.left > rect.right || rect.top > rect.bottom) return;
     const uint8_t* indices = framebuffer();
-    for (int y = first; y <= last; ++y) {
-        const uint8_t* now = indices + static_cast<size_t>(y) * fb_width;
-        const uint8_t* shown = shown_indices_.data() + static_cast<size_t>(y) * fb_width;
-        if (std::memcmp(now, shown, fb_width) == 0) continue;
-        int left = 0, right = fb_width - 1;
-        while (now[left] == shown[left]) ++left;
-        while (now[right] == shown[right]) --right;
-        if (!runs_.empty() && y - runs_.back().last <= join_gap_rows) {
-            RowRun& run = runs_.back();
-            run.last = y;
-            run.left = std::min(run.left, left);
-            run.right = std::max(run.right, right);
+    const size_t count = static_cast<size_t>(rect.width());
+    for (int row = rect.top; row <= rect.bottom; ++row) {
+        const size_t from = static_cast<size_t>(row) * fb_width + static_cast<size_t>(rect.left);
+        uint32_t* out = target_.pixels +
+                        static_cast<size_t>(y + row * scale) * static_cast<size_t>(target_.pitch) +
+                        static_cast<size_t>(x + rect.left * scale);
+        if (scale == 1 && text) {
+            std::memcpy(out, text_pixels_.data() + from, count * 4);
+        } else if (scale == 1) {
+            for (size_t i = 0; i < count; ++i) out[i] = shown_colours_[indices[from + i] & 15];
         } else {
-            runs_.push_back({y, y, left, right});
+            for (size_t i = 0; i < count; ++i) {
+                const uint32_t colour =
+                    text ? text_pixels_[from + i] : shown_colours_[indices[from + i] & 15];
+                std::fill_n(out + i * static_cast<size_t>(scale), scale, colour);
+            }
+            for (int copy = 1; copy < scale; ++copy)
+                std::memcpy(out + static_cast<size_t>(copy) * static_cast<size_t>(target_.pitch),
+                            out, count * static_cast<size_t>(scale) * 4);
         }
-    }
-}
-
-// Looks the run's pixels up in the palette and keeps them as shown.
-void SdlScreen::render_run(const RowRun& run) {
-    const uint8_t* indices = framebuffer();
-    for (int y = run.first; y <= run.last; ++y) {
-        const size_t row = static_cast<size_t>(y) * fb_width;
-        for (size_t i = row + run.left; i <= row + run.right; ++i)
-            pixels_[i] = shown_colours_[indices[i] & 15];
-        std::memcpy(shown_indices_.data() + row + run.left, indices + row + run.left,
-                    static_cast<size_t>(run.right - run.left + 1));
-    }
-}
-
-void SdlScreen::present_runs() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) return;
-    const Layout at = layout_for(surface->w, surface->h, picture_height_);
-    if (full_redraw_) {
-        const uint32_t rgb = hardware_colour_rgb(bios_border());
-        drawn_border_ = bios_border();
-        SDL_FillRect(surface, nullptr,
-                     SDL_MapRGB(surface->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    }
-    targets_.clear();
-    for (const RowRun& run : runs_) {
-        const int width = run.right - run.left + 1, rows = run.last - run.first + 1;
-        SDL_Rect source{run.left, run.first, width, rows};
-        SDL_Rect target{at.x + run.left * at.scale, at.y + run.first * at.scale, width * at.scale,
-                        rows * at.scale};
-        SDL_BlitScaled(picture_, &source, surface, &target);
-        targets_.push_back(target);
-    }
-    if (full_redraw_) {
-        SDL_UpdateWindowSurface(window_);
-    } else if (!targets_.empty()) {
-        SDL_UpdateWindowSurfaceRects(window_, targets_.data(), static_cast<int>(targets_.size()));
+        if (!text) std::memcpy(shown_indices_.data() + from, indices + from, count);
     }
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // The window's picture: the screen scaled by a whole number, centred, with
-// the overscan border colour all round it. Draws into SDL's software window
-// surface and sends only the rows that changed, at most 60 times a second
-// (and at once after a key). A row counts as changed only when its pixels
-// differ from what the window shows, and only its columns that do: widgets
-// often redraw a whole area of which a few rows come out different (a scroll
-// bar, a list page), and sending the rest again is most of a key's cost.
+// the overscan border colour all round it. Drawn straight into the window's
+// pixels (window_pixels.h) and sent at most 60 times a second (and at once
+// after a key), only where the pixels differ from what the window shows:
+// widgets often redraw a whole area of which a few letters or a moved
+// highlight come out different, and sending the rest again is most of a
+// key's cost.
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "platform/backend/sdl/changed_rects.h"
+#include "platform/backend/sdl/window_pixels.h"
 
 namespace pc {
 
@@ -41,18 +45,16 @@ class SdlScreen {
 
   private:
     SDL_Window* window_ = nullptr;
-    SDL_Surface* picture_ = nullptr;  // the screen at 1:1, ARGB
-    std::vector<uint32_t> pixels_;
+    std::unique_ptr<WindowPixels> window_pixels_;
+    PixelTarget target_;
+    // The text screen, rendered whole at 1:1 (it changes seldom and is small).
+    std::vector<uint32_t> text_pixels_;
     // What the window shows: the framebuffer's indices and the colours of
     // the palette they were looked up in.
     std::vector<uint8_t> shown_indices_;
     std::array<uint32_t, 16> shown_colours_{};
-    struct RowRun {
-        int first, last;  // rows
-        int left, right;  // columns that hold every changed pixel of the rows
-    };
-    std::vector<RowRun> runs_;  // what to send, reused from present to present
-    std::vector<SDL_Rect> targets_;
+    std::vector<PixelRect> rects_;  // what to send, in screen pixels
+    std::vector<SDL_Rect> targets_;  // the same in window pixels
     int picture_height_ = 0;
     uint8_t drawn_border_ = 0xFF;
     bool pending_ = false, full_redraw_ = true;
@@ -61,11 +63,10 @@ class SdlScreen {
     bool answer_key_ = false;
 
     void palette_colours(std::array<uint32_t, 16>& colours) const;
-    // The runs of rows from first to last whose pixels differ from the
-    // shown ones, each with the columns that changed.
-    void find_changed_runs(int first, int last);
-    void render_run(const RowRun& run);
-    void present_runs();
+    void fill_border();
+    // Draws the rectangle of the screen into the window's pixels, scaled,
+    // and keeps its pixels as shown.
+    void draw_rect(PixelRect rect, bool text, int scale, int x, int y);
 };
 
 }  // namespace pc

@@ -1,9 +1,9 @@
 #pragma once
-// A wait on the X server's connection itself, for the status check of a
-// program that only checks the keyboard: SDL's own wait reads the
-// connection several times on every wake-up, which at a thousand wake-ups
-// a second costs more than the wait. Under another video driver (Wayland)
-// it is unavailable and SDL's wait serves.
+// A wait on the X server's connection itself, for every wait of the window
+// backend: SDL's own wait reads the connection several times on every
+// wake-up, even one that only ends a timed wait (a cursor's blink, a
+// status check's pause). Under another video driver (Wayland) it is
+// unavailable and SDL's wait serves.
 #include <SDL.h>
 
 namespace pc {

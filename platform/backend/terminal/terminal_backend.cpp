@@ -136,7 +136,9 @@ class TerminalBackend final : public Backend {
         }
     }
 
-    void status_check_pause() override { wait_until(now_ms() + 1, true); }  // reads keys too
+    void status_check_pause(uint32_t pause_ms) override {
+        wait_until(now_ms() + pause_ms, true);  // reads keys too
+    }
 
     void tone(unsigned hz) override {
         if (hz > 0 && !sounding_) beep();

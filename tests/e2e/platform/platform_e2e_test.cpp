@@ -130,4 +130,26 @@ TEST(Platform, RealWindowUnderXvfb) {
     EXPECT_EQ(e2e::png_size(dir.file("window.png")), (e2e::PngSize{640, 480}));
 }
 
+// What the window shows, read back from the X server after each present, is
+// the screen's picture pixel for pixel, at 1:1 and doubled on a large desktop.
+TEST(Platform, TheWindowShowsTheScreenPixelForPixel) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string checker = e2e::built("tests/e2e/platform/window_check");
+    if (!std::filesystem::exists(checker)) GTEST_SKIP() << "built without Xlib";
+    for (const char* screen : {"1024x768x24", "1920x1200x24"}) {
+        SCOPED_TRACE(screen);
+        e2e::TempDir dir;
+        e2e::Run run;
+        run.program = "/usr/bin/xvfb-run";
+        run.arguments = {"-a", "-s", std::string("-screen 0 ") + screen, checker};
+        run.folder = dir.path;
+        run.environment = {{"ZESTA_DISPLAY", "sdl"}, {"SDL_AUDIODRIVER", "dummy"}};
+        run.timeout_s = 60;
+        const auto result = e2e::run(run);
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+        EXPECT_EQ(result.out, "window matches\n");
+    }
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/bios/bios.h"
+#include "platform/bios/ticks.h"
 #include "platform/video/video.h"
 
 namespace {
@@ -56,18 +58,30 @@ TEST_F(Delivery, BusyKeyComesAtTheStatusCheckNotAtTheReadBeforeIt) {
 }
 
 // A loop on the status check alone, as classic programs wrote them: past
-// 100 empty checks each one lets a millisecond pass, so the loop sleeps
-// instead of taking a core, and the script's clock moves on to the ~KEY.
+// 100 empty checks each one lets time pass, 1 ms at first and up to 10 ms
+// after 1,000, so the loop sleeps instead of taking a core, and the
+// script's clock moves on to the ~KEY, which is seen within 10 ms of its
+// time however long the loop has run.
 TEST_F(Delivery, ALoopOnTheStatusCheckAloneEndsAtTheNextBusyKey) {
-    play("wait:5 ~Esc \"a\"");
-    const uint64_t start = pc::clock_ms();
-    int checks = 0;
-    while (!pc::bios_key_waiting()) ++checks;
-    EXPECT_EQ(pc::key_from_bios(pc::bios_read_key()), pc::key_escape);
-    const uint64_t waited = pc::clock_ms() - start;
-    EXPECT_GT(waited, 4 * 54u);  // five changes of the tick count
-    EXPECT_EQ(checks, 100 + static_cast<int>(waited) - 1);
-    EXPECT_EQ(pc::bios_read_and_drain(), 'a');
+    for (const uint32_t ticks : {5u, 20u, 400u}) {
+        SCOPED_TRACE(ticks);
+        play(("wait:" + std::to_string(ticks) + " ~Esc \"a\"").c_str());
+        const uint64_t start = pc::clock_ms();
+        const uint64_t key_at = pc::clock_ms_after_ticks(start, ticks);
+        int checks = 0;
+        while (!pc::bios_key_waiting()) ++checks;
+        EXPECT_EQ(pc::key_from_bios(pc::bios_read_key()), pc::key_escape);
+        EXPECT_GE(pc::clock_ms(), key_at);
+        EXPECT_LE(pc::clock_ms(), key_at + 10);
+        const uint64_t waited = pc::clock_ms() - start;
+        // Every check past the first 100 waited at least 1 ms, and those
+        // past 1,000 the longest pause.
+        EXPECT_LE(checks, 100 + static_cast<int>(waited));
+        if (waited > 6000) {
+            EXPECT_LT(checks, 1000 + static_cast<int>(waited) / 10 + 1);
+        }
+        EXPECT_EQ(pc::bios_read_and_drain(), 'a');
+    }
 }
 
 // Between checks that do any other work (here: drawing) nothing waits.
