@@ -13,6 +13,7 @@
 #include "themeedit/cursors.h"
 #include "themeedit/output.h"
 #include "themeedit/screen_windows.h"
+#include "themeedit/theme_problems.h"
 
 namespace zqte {
 namespace {
@@ -176,6 +177,7 @@ void ScreenTeacher::warn(EditorState&, std::string_view message) { message_box(m
 pc::KeyCode ScreenTeacher::finished(EditorState& state) {
     const WindowHandle done = window_with("All done.");
     show(done, 0, 4, state.section_colour, 15);
+    if (state.theme_finished) show_theme_problems(state);
     show(window_with("Would you like to edit another file? (Y/N)"), 0, 4, 1, 15);
     const pc::KeyCode answer = key_prompt_for_rows(1, 100);
     close_from(done);

@@ -11,6 +11,7 @@
 #include "lib/keyprompt/keyprompt.h"
 #include "lib/lesson/lesson_lines.h"
 #include "lib/lesson/theme_reading.h"
+#include "lib/picture/picture_names.h"
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int message_wait_ticks_per_row = 100;
 constexpr int help_wait_ticks_per_row = 25;
-
-constexpr std::array<std::string_view, 28> reward_pictures{
-    "APPLE.DEF",   "BLOWFISH.DEF", "BUTTERFL.DEF", "CHICK.DEF",    "CROWN.DEF",   "DRUM.DEF",
-    "FLOWER.DEF",  "GINGERM.DEF",  "HAT.DEF",      "ICECREAM.DEF", "KEY.DEF",     "KITTEN.DEF",
-    "LIGHT.DEF",   "MIXER.DEF",    "NEST.DEF",     "OWL.DEF",      "PALM.DEF",    "PUP.DEF",
-    "PUMPKIN.DEF", "RAINBOW.DEF",  "SHIP.DEF",     "SNOWMAN.DEF",  "TRAILER.DEF", "TRUMPET.DEF",
-    "TULIP.DEF",   "SHIP.DEF",     "STRAWBE.DEF",  "WATMELON.DEF",
-};
 
 struct PraiseWindow {
     const char* text;

@@ -45,6 +45,20 @@ TextFile& text_file_load(TextFile& file, const std::string& path);
 // As above into a new record; none when the record itself cannot be had.
 std::unique_ptr<TextFile> text_file_load(const std::string& path);
 
+// What reading a file found, for a reader that goes on (the lesson checker).
+enum class TextReadStatus {
+    ok,
+    missing,      // no such normal or read-only file
+    unreadable,   // it cannot be opened, or it is too big to be a text
+    damaged,      // as text_file_from_bytes says
+    code_not_found,
+    out_of_memory,
+};
+// Reads the file as text_file_load does, but returns what it found instead
+// of ending the program. The file's bytes go to `bytes` when it is given.
+TextReadStatus text_file_read(TextFile& file, const std::string& path,
+                              std::string* bytes = nullptr);
+
 // Steps to the start of the next line and returns it; none (and `line` none)
 // when `line` is none or outside the text, or no LF follows it. After a text
 // that ends in CR LF the last line is the empty one at its very end.

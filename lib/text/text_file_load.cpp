@@ -28,25 +28,46 @@ uint32_t read_all(int handle, uint8_t* buffer, uint32_t size) {
 
 }  // namespace
 
-TextFile& text_file_load(TextFile& file, const std::string& path) {
+TextReadStatus text_file_read(TextFile& file, const std::string& path, std::string* bytes) {
+    text_file_free(file);
     pc::FindData found;
-    if (!pc::dos_find_first(path, 0, found)) file_trouble_exit(path);
-    if (found.size > file_max_size) file_trouble_exit(path);
+    if (!pc::dos_find_first(path, 0, found)) return TextReadStatus::missing;
+    if (found.size > file_max_size) return TextReadStatus::unreadable;
     int handle = pc::dos_open(path, pc::Access::read, pc::Share::deny_none);
-    if (handle < 0) file_trouble_exit(path);
+    if (handle < 0) return TextReadStatus::unreadable;
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[found.size + 1]);
-    if (!data) pc::dos_exit(1);
+    if (!data) {
+        pc::dos_close(handle);
+        return TextReadStatus::out_of_memory;
+    }
     uint32_t size = read_all(handle, data.get(), found.size);
     pc::dos_close(handle);
+    if (bytes != nullptr) bytes->assign(reinterpret_cast<const char*>(data.get()), size);
     switch (text_file_from_bytes(file, data.get(), size)) {
         case TextLoadStatus::ok:
-            break;
+            return TextReadStatus::ok;
         case TextLoadStatus::damaged:
-            file_trouble_exit(path);
+            return TextReadStatus::damaged;
         case TextLoadStatus::code_not_found:
+            return TextReadStatus::code_not_found;
+        case TextLoadStatus::out_of_memory:
+            break;
+    }
+    return TextReadStatus::out_of_memory;
+}
+
+TextFile& text_file_load(TextFile& file, const std::string& path) {
+    switch (text_file_read(file, path)) {
+        case TextReadStatus::ok:
+            break;
+        case TextReadStatus::missing:
+        case TextReadStatus::unreadable:
+        case TextReadStatus::damaged:
+            file_trouble_exit(path);
+        case TextReadStatus::code_not_found:
             pc::console_write("code not found");
             pc::dos_exit(1);
-        case TextLoadStatus::out_of_memory:
+        case TextReadStatus::out_of_memory:
             pc::dos_exit(1);
     }
     return file;

@@ -29,7 +29,6 @@
 extern char** environ;
 
 namespace pc::dos_detail {
-namespace {
 
 bool is_executable(const std::string& path) {
     struct stat info {};
@@ -53,6 +52,8 @@ std::string find_on_path(const std::string& program) {
     }
     return {};
 }
+
+namespace {
 
 // The spooler's command line, lp -t TITLE or else lpr -J TITLE: the title is
 // one word of its own, whatever it holds. Empty when neither is on PATH.

@@ -137,6 +137,18 @@ int dos_attributes(const std::string& path);                       // -1 when mi
 // The host path for a DOS path, matching components ignoring case.
 std::string dos_host_path(const std::string& dos_path);
 
+// Looking without changing anything (the lesson checker): whether the DOS
+// path names a folder; whether this user may make and delete files in it;
+// whether it names a regular file this user may run.
+bool dos_is_folder(const std::string& path);
+bool dos_folder_writable(const std::string& path);
+bool dos_is_program(const std::string& path);
+// What printing to "PRN" would find: no spooler (lp, lpr) on PATH; a
+// spooler but no default destination (lpstat -d); one; or a spooler whose
+// destination cannot be told (no lpstat).
+enum class SpoolerState { missing, no_default, ready, unknown };
+SpoolerState dos_spooler_state();
+
 // Environment; nullptr when unset.
 const char* dos_getenv(const std::string& name);
 

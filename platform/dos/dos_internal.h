@@ -68,4 +68,9 @@ bool share_lock(int fd, int fd_mode, bool reading, bool writing, Share share);
 // The descriptor access mode that share_lock needs for these locks.
 int share_fd_mode(bool reading, bool writing, Share share);
 
+// A regular file with an execute bit (host path).
+bool is_executable(const std::string& path);
+// The full path of program on PATH, or "" when it is not there.
+std::string find_on_path(const std::string& program);
+
 }  // namespace pc::dos_detail
