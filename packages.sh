@@ -2,6 +2,7 @@
 # Installs the Debian packages Zesta builds and tests with, when missing.
 # Sourced by run.sh and test.sh.
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libxext-dev hershey-fonts-data console-data libpng-dev
+libespeak-ng-dev libespeak-ng1 espeak-ng-data
 zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth tmux
 desktop-file-utils man-db groff-base"
 # libclang-rt-dev is the sanitizer and fuzzer runtime of the release's

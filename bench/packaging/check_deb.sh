@@ -3,7 +3,8 @@
 # error and no warning in it; the files that `cmake --install` puts in place
 # are in the package (only zesta in /usr/bin, the programs in
 # /usr/libexec/zesta); its Depends, found by dpkg-shlibdeps, name SDL2, libpng
-# and ncurses; its launcher starts; and, where zesta is not installed already,
+# and ncurses, and espeak-ng's library and voice data (named by hand: read
+# aloud loads them at run time); its launcher starts; and, where zesta is not installed already,
 # the package installs, runs and removes cleanly. Run by hand (CI does not):
 #   bench/packaging/check_deb.sh [BUILD_DIR]      (default: build-deb)
 set -eu
@@ -65,7 +66,7 @@ expect_file /usr/share/icons/hicolor/256x256/apps/zesta.png
 for file in "$here"/lessons/demo/*; do
     expect_file "/usr/share/zesta/lessons/demo/$(basename "$file")"
 done
-for library in libsdl2 libpng libncurses; do
+for library in libsdl2 libpng libncurses libespeak-ng1 espeak-ng-data; do
     if printf '%s' "$depends" | grep -q "$library"; then :; else
         echo "Depends does not name $library"
         failed=1

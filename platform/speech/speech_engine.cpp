@@ -48,9 +48,10 @@ struct SpeechEngine::Library {
                find(handle, "espeak_Synth", synth) && find(handle, "espeak_Terminate", terminate);
     }
 
+    // The library stays loaded: espeak-ng keeps some buffers past
+    // espeak_Terminate, and unloading it buys nothing at a program's end.
     ~Library() {
         if (initialized) terminate();
-        if (handle != nullptr) dlclose(handle);
     }
 };
 

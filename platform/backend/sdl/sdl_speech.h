@@ -33,6 +33,8 @@ class SdlSpeech : public SpeechOutput {
     // For the benchmark: SDL_GetPerformanceCounter() when the callback first
     // handed samples of the current utterance to SDL (0: not yet).
     uint64_t first_buffer_counter() const { return first_buffer_counter_; }
+    // Whether the audio device (and its thread) is open now.
+    bool device_open() const { return device_ != 0; }
 
   private:
     // The main thread's alone.

@@ -8,7 +8,9 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/factories.h"
+#include "platform/backend/sdl/sdl_speech.h"
 #include "platform/bios/bios.h"
+#include "platform/speech/speech.h"
 
 namespace {
 
@@ -93,6 +95,28 @@ TEST_F(WindowBackend, WaitsTakeRealTimeAndEndOnAKey) {
     press(SDLK_c, 0, "c", SDL_SCANCODE_C);
     EXPECT_TRUE(pc::bios_wait_ticks(1000, pc::WakeOnKey::yes));
     EXPECT_EQ(pc::bios_read_key(), 0x2E63);
+}
+
+// Speech plays on a device of its own, opened for an utterance and closed
+// once it has played (no audio thread at a waiting screen); a stop is at once.
+TEST_F(WindowBackend, SpeechPlaysOnItsOwnDeviceUntilItEnds) {
+    auto* output = dynamic_cast<pc::SdlSpeech*>(pc::backend().speech_output());
+    ASSERT_NE(output, nullptr);
+    EXPECT_FALSE(output->device_open());
+    pc::speech_say("Hello, reader.");
+    EXPECT_TRUE(pc::speech_busy());
+    EXPECT_TRUE(output->device_open());
+    for (int i = 0; i < 100 && pc::speech_busy(); ++i) pc::bios_wait_ms(100, pc::WakeOnKey::no);
+    EXPECT_FALSE(pc::speech_busy());
+    EXPECT_NE(output->first_buffer_counter(), 0u);
+    pc::bios_wait_ms(50, pc::WakeOnKey::no);  // the window's wait takes the "played" event
+    EXPECT_FALSE(output->device_open());
+
+    pc::speech_say("A longer text that a key cuts short before it is half read.");
+    EXPECT_TRUE(pc::speech_busy());
+    pc::speech_stop();
+    EXPECT_FALSE(pc::speech_busy());
+    EXPECT_FALSE(output->device_open());
 }
 
 }  // namespace
