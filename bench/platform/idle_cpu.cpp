@@ -7,10 +7,13 @@
 //                      the key prompt's hand does)
 //   idle_cpu spin      a loop on the keyboard status check alone, as classic
 //                      programs wrote them; each key read redraws the picture
+//   idle_cpu spoken    reads a message aloud, then blocks in a key read (the
+//                      wait after speech has ended)
 #include <cstdio>
 #include <cstring>
 
 #include "platform/bios/bios.h"
+#include "platform/speech/speech.h"
 #include "platform/video/video.h"
 
 namespace {
@@ -36,7 +39,8 @@ void redraw_hand(int frame) {
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "key";
     draw_screen();
-    if (std::strcmp(mode, "key") == 0) {
+    if (std::strcmp(mode, "spoken") == 0) pc::speech_say("Press SPACE to go on.");
+    if (std::strcmp(mode, "key") == 0 || std::strcmp(mode, "spoken") == 0) {
         for (;;) pc::bios_read_key();
     }
     if (std::strcmp(mode, "delay") == 0) {
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
     }
     const bool animate = std::strcmp(mode, "animate") == 0;
     if (!animate && std::strcmp(mode, "ticks") != 0) {
-        std::fprintf(stderr, "usage: idle_cpu key|delay|ticks|animate|spin\n");
+        std::fprintf(stderr, "usage: idle_cpu key|delay|ticks|animate|spin|spoken\n");
         return 2;
     }
     for (int tick = 0;; ++tick) {

@@ -3,7 +3,8 @@
 # kind of wait: key read, 5 s delays, a tick-polling loop (and the same with a
 # small animation): each should stay under 1% of one core; and a loop on the
 # keyboard status check alone ("spin"), under 2%, whose keys still reach the
-# screen within 2 ms (typed with xdotool, which is installed when missing).
+# screen within 2 ms (typed with xdotool, which is installed when missing);
+# and a key read after a message was read aloud ("spoken"), as "key".
 # Usage: bench/platform/idle_cpu.sh BUILD_DIR [SECONDS]
 set -eu
 build=${1:?usage: idle_cpu.sh BUILD_DIR [SECONDS]}
@@ -20,18 +21,20 @@ sleep 1
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-for mode in key delay ticks animate spin; do
+for mode in key delay ticks animate spin spoken; do
     DISPLAY=$display ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy "$program" "$mode" &
     pid=$!
-    sleep 2  # start-up is not waiting
+    sleep 3  # start-up (and the spoken message) is not waiting
     before=$(cpu_ticks "$pid")
     sleep "$seconds"
     after=$(cpu_ticks "$pid")
     rss=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status")
+    threads=$(awk '/Threads/ { print $2 }' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     awk -v mode="$mode" -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v rss="$rss" \
-        'BEGIN { printf "%-8s %5.2f%% of a core over %d s (%.0f ms CPU), %d kB resident\n", mode, 100 * t / hz / s, s, 1000 * t / hz, rss }'
+        -v threads="$threads" \
+        'BEGIN { printf "%-8s %5.2f%% of a core over %d s (%.0f ms CPU), %d kB resident, %d threads\n", mode, 100 * t / hz / s, s, 1000 * t / hz, rss, threads }'
 done
 
 # Key to screen in the spinning loop: from each key's arrival to the end of

@@ -26,11 +26,9 @@ screen=${ZESTA_BENCH_SCREEN:-1024x768x24}
 need_package /usr/bin/time time
 window_bench_start "$screen"
 
-# The keys of the demo lesson: the glove, the sign-in, the waits of lines 17
-# to 25 (then the chooser); the first theme, the answer, line 35's wait (then
-# the five prompts), five ideas (then the free list).
-to_chooser='Space "Ann Lee" Enter "y" Enter Space Space Space Space'
-to_free_list="$to_chooser"' Enter "dolphins" Enter Space "a" Enter "b" Enter "c" Enter "d" Enter "e" Enter'
+# shellcheck source=../support/demo_walk.sh
+source "$source_dir/bench/support/demo_walk.sh"
+
 # On from the free list: F10, the three theme messages, the completion, the
 # topic sentence, 18 body sentences about the first idea (chosen again with
 # Up; the notepad's 19th entry ends the loop) and the concluding sentence:
@@ -47,14 +45,6 @@ for picked in $(seq 18); do
     [ $((2 + picked)) -le 12 ] || to_page="$to_page Space"
 done
 to_page="$to_page Space Up Space"
-# On to the end: F10 ends the list; the three theme messages, the sentence
-# to complete, the topic sentence, three body sentences about the first
-# ideas, F10, the closing sentence; the pick screen, the three organizing
-# pages, F10 and Y to leave the last; the output screen's F10 saves and ends.
-whole_walk="$to_free_list"' F10 Space Space Space "fun to watch" Enter "Dolphins are my favorite animal" Enter Space
-Enter "They are gray" Enter Space Enter "They swim fast" Enter Space Enter "They eat fish" Enter Space F10
-"I love dolphins" Enter Space Enter Enter Enter Enter Enter Space Space F10 "y" Space F10'
-
 # A fresh copy of the demo lesson in $work/lesson with the key script.
 fresh_lesson() {  # keys
     rm -rf "$work/lesson" && mkdir "$work/lesson"

@@ -37,22 +37,18 @@ struct SpeechEngine::Library {
     decltype(espeak_SetVoiceByName)* set_voice_by_name = nullptr;
     decltype(espeak_SetParameter)* set_parameter = nullptr;
     decltype(espeak_Synth)* synth = nullptr;
-    decltype(espeak_Terminate)* terminate = nullptr;
-    bool initialized = false;
 
     bool bind() {
         return find(handle, "espeak_Initialize", initialize) &&
                find(handle, "espeak_SetSynthCallback", set_synth_callback) &&
                find(handle, "espeak_SetVoiceByName", set_voice_by_name) &&
                find(handle, "espeak_SetParameter", set_parameter) &&
-               find(handle, "espeak_Synth", synth) && find(handle, "espeak_Terminate", terminate);
+               find(handle, "espeak_Synth", synth);
     }
 
-    // The library stays loaded: espeak-ng keeps some buffers past
-    // espeak_Terminate, and unloading it buys nothing at a program's end.
-    ~Library() {
-        if (initialized) terminate();
-    }
+    // Neither espeak_Terminate nor dlclose at the end: espeak-ng 1.51's
+    // Terminate can wait forever on its own thread, and the process's end
+    // frees what it holds anyway.
 };
 
 SpeechEngine::~SpeechEngine() { delete library_; }
@@ -68,7 +64,6 @@ bool SpeechEngine::open(const SpeechVoice& voice, std::string& why) {
     // Without DONT_EXIT espeak-ng ends the program when its data is missing.
     sample_rate_ = library->initialize(AUDIO_OUTPUT_SYNCHRONOUS, piece_ms, nullptr,
                                        espeakINITIALIZE_DONT_EXIT);
-    library->initialized = sample_rate_ > 0;
     if (sample_rate_ <= 0) {
         why = "the espeak-ng data cannot be loaded (install espeak-ng-data)";
         delete library;
