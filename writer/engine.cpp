@@ -79,7 +79,7 @@ void replay_check(Lesson& lesson) {
     const WindowHandle wait = state.windows.wait;
     const bool wait_shown =
         wait > 0 && lesson.table.window(wait) != nullptr && lesson.table.window(wait)->on_screen();
-    if (wait_shown) window_redraw_marked(lesson.table, wait, "", step.wait_colour, false);
+    if (wait_shown) window_redraw_floating(lesson.table, wait, step.wait_colour);
     if (step.ends) replay_end(lesson);
 }
 

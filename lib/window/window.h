@@ -88,6 +88,9 @@ struct TextWindow {
     bool editing = false;
     std::array<int16_t, 4> editing_rect{};
 
+    // Shown with window_show_floating: over the screen, not in it.
+    bool floating = false;
+
     bool on_screen() const { return x2 != 0 || y2 != 0; }
     bool is_edit_box() const { return edit_key != 0; }
     char* edit_buffer() const { return lines.empty() ? nullptr : lines.front().text; }

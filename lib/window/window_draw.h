@@ -35,6 +35,16 @@ int window_pop_up(WindowTable& table, WindowHandle handle, int horizontal, int v
 int window_pop_up_over_row(WindowTable& table, WindowHandle handle, int row_y, int background,
                            int text_colour);
 
+// A window that floats over the screen (the WAIT column of a replay): placed
+// as window_show places it, but it takes no cells, so the windows shown
+// after it get the places they would have without it, and it is never
+// drawn into the screen, so what is drawn under it meanwhile is whole when
+// it goes (erased or closed). One at a time. Redrawing it is
+// window_redraw_marked with an empty marker in colour.
+int window_show_floating(WindowTable& table, WindowHandle handle, int horizontal, int vertical,
+                         int background, int text_colour, int justification);
+void window_redraw_floating(WindowTable& table, WindowHandle handle, int colour);
+
 // Redraws a shown window; the line equal to marker gets a bar of colour.
 void window_redraw_marked(WindowTable& table, WindowHandle handle, std::string_view marker,
                           int colour, bool repaint);

@@ -8,6 +8,7 @@
 #include "lib/window/window_dump.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
+#include "platform/video/video.h"
 
 namespace zesta {
 namespace {
@@ -69,6 +70,12 @@ void paint_erase(const TextWindow& window) {
 
 // Puts back what a pop-up covered, or wipes a window shown in place.
 void take_off_screen(TextWindow& window) {
+    if (window.floating) {
+        // Nothing under it was covered.
+        pc::video_clear_overlay();
+        window.floating = false;
+        return;
+    }
     bool restored = false;
     if (window.upper_saved) {
         bgi::putimage(window.x1, window.y1, window.upper_saved.get(), bgi::COPY_PUT);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/bios/activity.h"
 #include "platform/console/console.h"
@@ -24,6 +25,17 @@ constexpr std::array<uint8_t, 16> ega_default_palette = {0,  1,  2,  3,  4,  5, 
 std::array<uint8_t, 16> palette = ega_default_palette;
 
 VideoMode mode = VideoMode::text;
+
+struct Overlay {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> indices;
+};
+Overlay overlay;
+std::vector<uint8_t> shown_pixels;  // the framebuffer with the overlay, while there is one
+
+void touch_overlay_rows() {
+    if (overlay.height > 0) framebuffer_touch(overlay.y, overlay.y + overlay.height - 1);
+}
 
 std::function<std::string()>& describer() {
     static std::function<std::string()> registered;
@@ -58,6 +70,36 @@ bool framebuffer_take_dirty(int& y_first, int& y_last) {
 }
 
 void framebuffer_touch_all() { framebuffer_touch(0, fb_height - 1); }
+
+void video_set_overlay(int x, int y, int width, int height, const uint8_t* indices) {
+    touch_overlay_rows();
+    overlay = {x, y, std::max(width, 0), std::max(height, 0),
+               std::vector<uint8_t>(indices, indices + static_cast<std::size_t>(
+                                                           std::max(width, 0) * std::max(height, 0)))};
+    touch_overlay_rows();
+}
+
+void video_clear_overlay() {
+    touch_overlay_rows();
+    overlay = {};
+    shown_pixels.clear();
+}
+
+const uint8_t* video_shown_indices() {
+    if (overlay.height == 0 || overlay.width == 0) return pixels.data();
+    shown_pixels.assign(pixels.begin(), pixels.end());
+    for (int row = 0; row < overlay.height; ++row) {
+        const int y = overlay.y + row;
+        if (y < 0 || y >= fb_height) continue;
+        for (int column = 0; column < overlay.width; ++column) {
+            const int x = overlay.x + column;
+            if (x < 0 || x >= fb_width) continue;
+            shown_pixels[static_cast<std::size_t>(y) * fb_width + x] =
+                overlay.indices[static_cast<std::size_t>(row) * overlay.width + column];
+        }
+    }
+    return shown_pixels.data();
+}
 
 void palette_set(int entry, uint8_t hardware_colour) {
     if (entry < 0 || entry >= 16) return;
@@ -105,7 +147,8 @@ void video_render_rgba(uint32_t* out, int& width, int& height) {
     std::array<uint32_t, 16> colours;
     for (int entry = 0; entry < 16; ++entry)
         colours[entry] = 0xFF000000u | hardware_colour_rgb(palette[entry]);
-    for (int i = 0; i < fb_width * fb_height; ++i) out[i] = colours[pixels[i] & 15];
+    const uint8_t* shown = video_shown_indices();
+    for (int i = 0; i < fb_width * fb_height; ++i) out[i] = colours[shown[i] & 15];
 }
 
 void video_set_describer(std::function<std::string()> new_describer) {

@@ -23,6 +23,15 @@ bool framebuffer_take_dirty(int& y_first, int& y_last);
 // Marks the whole screen changed (after a palette or mode change).
 void framebuffer_touch_all();
 
+// A floating box: a rectangle of palette indices shown over the framebuffer
+// without being written into it, so that whatever is drawn under it meanwhile
+// is all there when it goes (the WAIT column of a resume's replay). One at a
+// time; setting it again replaces it. Pixels outside the screen are dropped.
+void video_set_overlay(int x, int y, int width, int height, const uint8_t* indices);
+void video_clear_overlay();
+// What the screen shows: the framebuffer, with the floating box over it.
+const uint8_t* video_shown_indices();
+
 // Palette: entry 0..15 -> 6-bit EGA hardware colour.
 void palette_set(int entry, uint8_t hardware_colour);
 uint8_t palette_get(int entry);

@@ -52,7 +52,9 @@ void open_wait_window(Lesson& lesson) {
     if (wait == 0) return;
     for (const char* letter : {"W", "A", "I", "T"})
         window_add_text_copy(lesson.table, wait, letter);
-    window_show(lesson.table, wait, 2, 6, 1, 15, 0);
+    // It floats: the windows the replay shows get the places they had when
+    // the work was saved, and nothing of them is lost when it goes.
+    window_show_floating(lesson.table, wait, 2, 6, 1, 15, 0);
 }
 
 }  // namespace

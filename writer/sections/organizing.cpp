@@ -284,7 +284,9 @@ SectionEnd section_show_paragraph(Lesson& lesson, const CommandLine&) {
         from = state.windows.prewriting_frame > 0 ? state.windows.prewriting_frame : state.windows.prewriting_box;
     lesson_close_from(lesson, from);
     show_organizing_screen(lesson);
-    state.draft_highlight = state.lists.draft_count;
+    // A resume's replay passes here on its way to the saved page: the
+    // highlight it brought back is the one the student had there.
+    if (!replaying(lesson)) state.draft_highlight = state.lists.draft_count;
     draft_redraw(lesson);
     state.page_counter = 0;
     return SectionEnd::go_on;

@@ -142,8 +142,10 @@ void pick_loop(Lesson& lesson, const PickScreen& screen) {
     LessonState& state = lesson.state;
     LessonLists& lists = state.lists;
     if (lists.draft_count == 0 && draft_entry_free(lists, 0)) draft_append(lists, state.draft_highlight, 0);
-    // A highlight outside the draft (nothing highlighted) becomes its last place.
-    if (state.draft_highlight < 0 || state.draft_highlight >= lists.draft_count)
+    // A highlight outside the draft (nothing highlighted) becomes its last
+    // place; a replay passing by leaves the one it brought back alone.
+    const bool outside = state.draft_highlight < 0 || state.draft_highlight >= lists.draft_count;
+    if (outside && !replaying(lesson))
         state.draft_highlight = static_cast<int16_t>(std::max(lists.draft_count - 1, 0));
     int mode = 0;
     for (;;) {

@@ -111,11 +111,12 @@ bool SdlScreen::present_if_due(uint64_t now) {
     if (colours != shown_colours_) full_redraw_ = true;
     shown_colours_ = colours;
 
+    presenting_ = video_shown_indices();
     rects_.clear();
     if (text || full_redraw_)
         rects_.push_back({0, 0, fb_width - 1, height - 1});
     else
-        find_changed_rects(framebuffer(), shown_indices_.data(), fb_width, dirty_first_,
+        find_changed_rects(presenting_, shown_indices_.data(), fb_width, dirty_first_,
                            std::min(dirty_last_, height - 1), rects_);
     if (text) {
         int width = 0, text_height = 0;
@@ -157,7 +158,7 @@ void SdlScreen::draw_rect(PixelRect rect, bool text, int scale, int x, int y) {
     rect.right = std::min(rect.right, (target_.width - x) / scale - 1);
     rect.bottom = std::min(rect.bottom, (target_.height - y) / scale - 1);
     if (rect.left > rect.right || rect.top > rect.bottom) return;
-    const uint8_t* indices = framebuffer();
+    const uint8_t* indices = presenting_;
     const size_t count = static_cast<size_t>(rect.width());
     for (int row = rect.top; row <= rect.bottom; ++row) {
         const size_t from = static_cast<size_t>(row) * fb_width + static_cast<size_t>(rect.left);

@@ -52,6 +52,8 @@ class SdlScreen {
     // What the window shows: the framebuffer's indices and the colours of
     // the palette they were looked up in.
     std::vector<uint8_t> shown_indices_;
+    // What the present in progress shows (the framebuffer and a floating box).
+    const uint8_t* presenting_ = nullptr;
     std::array<uint32_t, 16> shown_colours_{};
     std::vector<PixelRect> rects_;  // what to send, in screen pixels
     std::vector<SDL_Rect> targets_;  // the same in window pixels

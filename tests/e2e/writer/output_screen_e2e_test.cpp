@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -124,6 +127,40 @@ TEST(WriterOutput, PrintGivesThePrinterFormat) {
     }
     EXPECT_EQ(unwrapped(paragraph), unwrapped({lesson.paragraph}));
     for (std::size_t i : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(lines[i], "") << i;
+}
+
+// A spooler that refuses the first job: the retry-or-abort box says what
+// to do and covers the "Printing" box whole; R sends the job again, and the
+// second is taken.
+TEST(WriterOutput, ARefusedPrintJobAsksRetryOrAbortOverThePrintingBox) {
+    OutputLesson lesson;
+    auto spooler = lesson.with_spooler();
+    e2e::write_file(lesson.folder() + "/bin/lp",
+                    "#!/bin/sh\nif [ -e \"$0.tried\" ]; then exec /bin/cat > \"$0.out\"; fi\n"
+                    ": > \"$0.tried\"; /bin/cat > /dev/null; exit 1\n");
+    auto result = lesson.run("Space Space F3 snap:box \"r\" snap:done Space", spooler);
+    const std::string box = result.snap("box");
+    const auto rect_of = [&](const std::string& line) {
+        const std::size_t at = box.find("\n  \"" + line + "\"");
+        const std::size_t header = box.rfind("\nwindow ", at);
+        std::array<int, 5> r{};
+        if (at == std::string::npos || header == std::string::npos) return r;
+        std::sscanf(box.c_str() + header + 1, "window %d %d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3],
+                    &r[4]);
+        return r;
+    };
+    const std::array<int, 5> printing = rect_of("Printing, press ESC to stop.");
+    const std::array<int, 5> error = rect_of("Error writing to device.");
+    ASSERT_NE(printing[0], 0) << box;
+    ASSERT_NE(error[0], 0) << box;
+    EXPECT_TRUE(has(box, "  \"Error writing to device.\"\n  \"\"\n  \"Press R to try again "
+                         "(retry.)\"\n  \"Press A to abort.\"\n"))
+        << box;
+    EXPECT_TRUE(error[1] <= printing[1] && error[2] <= printing[2] && error[3] >= printing[3] &&
+                error[4] >= printing[4])
+        << box;
+    EXPECT_TRUE(has(result.snap("done"), "\"Operation has finished.\"")) << result.snap("done");
+    EXPECT_NE(e2e::read_file(lesson.folder() + "/bin/lp.out").find("dolphins"), std::string::npos);
 }
 
 TEST(WriterOutput, TextSaveInBothFormats) {
@@ -309,6 +346,55 @@ TEST(WriterOutput, ALongParagraphShowsAsABook) {
     const std::string screen = result.snap("screen");
     EXPECT_TRUE(has(screen, "title \"Finished Paragraph\"\n  shown ")) << screen;
     EXPECT_TRUE(has(screen, "bg=0 fg=7\n")) << screen;  // the scroll bar
+}
+
+// Eighteen sentences of about 230 characters: the Paragraph Draft comes a
+// page at a time above the key prompt, and the Finished Paragraph book
+// shows every line of it, a line (Up, Down) or a page (Pg-Up, Pg-Down) at a
+// time, with arrows where lines lie above or below.
+TEST(WriterOutput, ALongParagraphCanBeReadToTheEnd) {
+    std::vector<std::string> sentences;
+    for (int i = 0; i < 18; ++i) {
+        std::string sentence = "Sentence " + std::to_string(i + 1) + " tells";
+        while (sentence.size() < 220) sentence += " more about the dolphins";
+        sentences.push_back(sentence + ".");
+    }
+    OutputLesson lesson(sentences);
+    std::string keys = "Space snap:draft0 PgDn snap:draft1 Space snap:book0";
+    for (int page = 1; page < 12; ++page) keys += " PgDn snap:book" + std::to_string(page);
+    keys += " Up snap:up";
+    auto result = lesson.run(keys);
+
+    const int prompt_top = 479 - 3 * 479 / 28;
+    for (const char* name : {"draft0", "draft1"}) {
+        const std::string dump = result.snap(name);
+        const std::size_t title = dump.find("title \"Paragraph Draft\"");
+        ASSERT_NE(title, std::string::npos) << dump;
+        const std::size_t header = dump.rfind("window ", title);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, handle = 0;
+        ASSERT_EQ(std::sscanf(dump.c_str() + header, "window %d %d,%d,%d,%d", &handle, &x1, &y1,
+                              &x2, &y2),
+                  5);
+        EXPECT_LE(y2, prompt_top) << dump;
+    }
+    EXPECT_NE(result.snap("draft0"), result.snap("draft1"));
+
+    // Every line of the book, by its number, as the pages showed them.
+    std::map<int, std::string> lines;
+    const std::regex row("\n  row ([0-9]+) \"([^\"]*)\"");
+    for (int page = 0; page < 12; ++page) {
+        const std::string dump = result.snap("book" + std::to_string(page));
+        ASSERT_TRUE(has(dump, "title \"Finished Paragraph\"\n  shown ")) << dump;
+        for (std::sregex_iterator it(dump.begin(), dump.end(), row), end; it != end; ++it)
+            lines[std::stoi((*it)[1])] = (*it)[2];
+    }
+    std::vector<std::string> shown;
+    for (const auto& [number, text] : lines) shown.push_back(text);
+    EXPECT_EQ(lines.rbegin()->first + 1, static_cast<int>(lines.size()));  // no line skipped
+    EXPECT_EQ(unwrapped(shown), std::regex_replace(lesson.paragraph, std::regex(" +"), " "));
+    const std::string middle = result.snap("book1");
+    EXPECT_TRUE(has(middle, "\" up\n") && has(middle, "\" down\n")) << middle;
+    EXPECT_NE(result.snap("up"), result.snap("book11"));
 }
 
 }  // namespace

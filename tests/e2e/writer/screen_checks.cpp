@@ -37,7 +37,7 @@ WindowRect dump_window_with_line(const std::string& dump, const std::string& lin
     const std::vector<std::string> lines = lines_of(dump);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].rfind("window ", 0) == 0 &&
-            (lines[i + 1] == "  \"" + line + "\"" || lines[i + 1] == "  " + line))
+            (lines[i + 1].rfind("  \"" + line, 0) == 0 || lines[i + 1].rfind("  " + line, 0) == 0))
             found = header_rect(lines[i]);
     return found;
 }

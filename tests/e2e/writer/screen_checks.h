@@ -17,7 +17,8 @@ struct WindowRect {
 };
 
 // The rectangle of the last window in the dump whose header has this text
-// after its rectangle (" bg=7 fg=0"), or whose first line is `line`.
+// after its rectangle (" bg=7 fg=0"), or whose first line begins with
+// `line` (a text line without its quotes, or a `title "..."` line).
 WindowRect dump_window(const std::string& dump, const std::string& header_tail);
 WindowRect dump_window_with_line(const std::string& dump, const std::string& line);
 WindowRect dump_window_with_title(const std::string& dump, const std::string& title);

@@ -45,6 +45,7 @@ class ReplayTest : public WritingLessonTest {
         state.required_entries = 3;
         state.selected_item = 1;
         state.resume.select_count = 2;  // the loop ended in its second pass
+        state.draft_highlight = 2;      // as saved on an organizing page
         state.editor.replay_target = 900;  // beyond the script: the replay never hands over
     }
 };
@@ -70,7 +71,7 @@ TEST_F(ReplayTest, NoHandlerReadsAKeyOrChangesTheStudentsWork) {
     EXPECT_EQ(state.completion_buffer, completion_before);
     EXPECT_EQ(state.select_count, 2) << "the loop ends at the saved count";
     EXPECT_EQ(state.selected_item, 1);
-    EXPECT_EQ(state.draft_highlight, state.lists.draft_count) << "as the organizing screen leaves it";
+    EXPECT_EQ(state.draft_highlight, 2) << "the saved highlight: the pick and the organizing screen pass by";
     EXPECT_TRUE(state.writing_over);
     EXPECT_FALSE(state.writing_ended);
     // The loop moved the theme past its body block before the conclusion.
