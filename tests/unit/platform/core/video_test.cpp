@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,6 +67,28 @@ TEST(Video, GraphicsPictureLooksEachPixelUpInThePalette) {
     EXPECT_EQ(picture[1], 0xFF5555FFu);
     EXPECT_EQ(picture.back(), 0xFFFFFFFFu);
     pc::palette_set_default();
+}
+
+// The floating box shows over the framebuffer, clipped to the screen,
+// without changing it; once cleared the framebuffer shows again.
+TEST(Video, TheFloatingBoxShowsOverTheFramebufferAndLeavesItAlone) {
+    pc::video_set_mode(pc::VideoMode::graphics);
+    std::fill_n(pc::framebuffer(), pc::fb_width * pc::fb_height, uint8_t{2});
+    const std::vector<uint8_t> box(3 * 2, 7);
+    pc::video_set_overlay(pc::fb_width - 2, 10, 3, 2, box.data());  // one column off the screen
+    const uint8_t* shown = pc::video_shown_indices();
+    EXPECT_EQ(shown[10 * pc::fb_width + pc::fb_width - 2], 7);
+    EXPECT_EQ(shown[11 * pc::fb_width + pc::fb_width - 1], 7);
+    EXPECT_EQ(shown[12 * pc::fb_width + pc::fb_width - 1], 2);
+    EXPECT_EQ(shown[10 * pc::fb_width + pc::fb_width - 3], 2);
+    EXPECT_EQ(pc::framebuffer()[10 * pc::fb_width + pc::fb_width - 2], 2);
+    int first = 0, last = 0;
+    ASSERT_TRUE(pc::framebuffer_take_dirty(first, last));
+    EXPECT_LE(first, 10);
+    EXPECT_GE(last, 11);
+    pc::video_clear_overlay();
+    EXPECT_EQ(pc::video_shown_indices(), pc::framebuffer());
+    std::fill_n(pc::framebuffer(), pc::fb_width * pc::fb_height, uint8_t{0});
 }
 
 TEST(Video, DescriberGivesTheGraphicsDump) {
