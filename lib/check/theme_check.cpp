@@ -240,7 +240,7 @@ class ThemeWalk : public LessonWalk {
     void sample_sentence(const char* line) override {
         section_ = theme_help_line;
         section_line_ = text_file_line_number(script_.text, line);
-        next_text("the help text of \"?//theme\"", true);
+        next_text("the sample sentence", true);
     }
 
     bool end_reached(const char*) override { return false; }

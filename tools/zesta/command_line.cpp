@@ -92,6 +92,7 @@ std::string usage() {
            "  wpdemo [FILE]       the word-processor stand-in, showing FILE\n"
            "  kwpack pack IN OUT | kwpack unpack IN OUT\n"
            "                      writes and reads the packed \"KW\" text form\n"
+           "  check               checks the lesson folder and changes nothing in it\n"
            "The lesson folder is DIR, else $ZESTA_LESSON_DIR, else ~/.zesta/lesson;\n"
            "the last two are made from the demo lesson the first time.\n";
 }

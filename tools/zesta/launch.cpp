@@ -34,9 +34,15 @@ int launch(const Launch& launch, const Layout& layout, const fs::path& typed_in)
         std::string error, warning;
         fs::path folder = lesson_folder_choose(launch.lesson, typed_in, error);
         if (folder.empty()) return fail(error);
-        const LessonPlaces places{layout.demo_lesson, program_path(layout, "wpdemo")};
-        if (!lesson_folder_prepare(folder, launch.lesson.has_value(), places, error, warning))
-            return fail(error);
+        if (launch.program->start == StartIn::as_it_is) {
+            std::error_code missing;
+            if (!fs::is_directory(folder, missing))
+                return fail("there is no lesson folder \"" + folder.string() + "\" to check");
+        } else {
+            const LessonPlaces places{layout.demo_lesson, program_path(layout, "wpdemo")};
+            if (!lesson_folder_prepare(folder, launch.lesson.has_value(), places, error, warning))
+                return fail(error);
+        }
         if (!warning.empty()) std::fprintf(stderr, "zesta: %s\n", warning.c_str());
         if (launch.program->start == StartIn::data) {
             folder = data_folder_find(folder, error);

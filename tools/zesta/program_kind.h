@@ -16,6 +16,7 @@ enum class StartIn {
     lesson,    // the lesson folder, made ready first
     data,      // the lesson's data folder, as its DIRECTOR.CFG names it
     typed_in,  // where the command was typed: the program works on the files it is given
+    as_it_is,  // the lesson folder, which must exist, left as it is (the checker writes nothing)
 };
 
 struct ProgramKind {

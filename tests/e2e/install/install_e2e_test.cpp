@@ -24,7 +24,7 @@ std::set<std::string> names_in(const fs::path& folder) {
 
 // The programs this version has, and so installs.
 std::set<std::string> programs() {
-    std::set<std::string> names = {"wpdemo", "cleanup", "kwpack"};
+    std::set<std::string> names = {"wpdemo", "cleanup", "kwpack", "lessoncheck"};
     if (ZESTA_HAS_WRITER) names.insert("writer");
     if (ZESTA_HAS_ZQ_TE) names.insert("zq-te");
     if (ZESTA_HAS_CLASSVIEW) names.insert("classview");
@@ -63,10 +63,21 @@ TEST(Installed, OnlyTheLauncherIsOnThePathAndTheProgramsLieInTheirOwnFolder) {
 // Each program starts through the installed launcher, in a lesson folder
 // made from the installed demo: it shows its first screen and waits for a
 // key the empty key script does not have (status 3). kwpack gets its own
-// --help.
+// --help; the checker ("zesta check") checks the installed demo lesson.
 TEST(InstalledLauncher, StartsEveryProgram) {
     for (const std::string& program : programs()) {
         SCOPED_TRACE(program);
+        if (program == "lessoncheck") {
+            e2e::TempDir dir;
+            e2e::Run run;
+            run.folder = dir.path;
+            run.program = usr + "/bin/zesta";
+            run.arguments = {"check", "--lesson", usr + "/share/zesta/lessons/demo"};
+            const e2e::Result result = e2e::run(run);
+            EXPECT_EQ(result.status, 0) << result.out << result.err;
+            EXPECT_NE(result.out.find("\n0 errors, "), std::string::npos) << result.out;
+            continue;
+        }
         e2e::TempDir dir;
         e2e::Run run;
         run.program = usr + "/bin/zesta";
