@@ -1,24 +1,17 @@
 #include "lib/speech/read_aloud_settings.h"
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "lib/text/text_file.h"
-#include "platform/dos/dos.h"
 
 namespace zesta {
 
 namespace {
 
 constexpr const char* file_name = "SPEECH.CFG";
-// Three short lines; a longer file is read up to here.
-constexpr int max_file_bytes = 4096;
 constexpr int min_rate = 80, max_rate = 450;
 constexpr std::size_t max_voice_length = 40;
-
-ReadAloudSettings installed;
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -27,12 +20,19 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+bool same_word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    return true;
+}
+
 bool mode_named(std::string_view name, ReadAloudMode& mode) {
-    if (pc::dos_equal_ignoring_case(name, "key"))
+    if (same_word(name, "key"))
         mode = ReadAloudMode::key;
-    else if (pc::dos_equal_ignoring_case(name, "auto"))
+    else if (same_word(name, "auto"))
         mode = ReadAloudMode::automatic;
-    else if (pc::dos_equal_ignoring_case(name, "off"))
+    else if (same_word(name, "off"))
         mode = ReadAloudMode::off;
     else
         return false;
@@ -62,30 +62,6 @@ bool rate_from(const std::string& text, int& rate) {
 
 std::string at_line(int number) { return std::string(file_name) + ":" + std::to_string(number) + ": "; }
 
-// The file's first lines (none when it is missing or cannot be read).
-std::vector<std::string> file_lines() {
-    std::vector<std::string> lines;
-    if (pc::dos_file_size(file_name) < 0) return lines;
-    const int handle = pc::dos_open(file_name, pc::Access::read, pc::Share::deny_none);
-    if (handle < 0) {
-        std::fprintf(stderr, "%s: cannot be read; F12 reads aloud\n", file_name);
-        return lines;
-    }
-    std::string bytes(max_file_bytes, '\0');
-    const int got = pc::dos_read(handle, bytes.data(), max_file_bytes);
-    pc::dos_close(handle);
-    if (got <= 0) return lines;
-    TextFile file;
-    if (text_file_from_bytes(file, reinterpret_cast<const uint8_t*>(bytes.data()),
-                             static_cast<std::size_t>(got)) != TextLoadStatus::ok)
-        return lines;
-    for (char* line = text_file_rewind(file); line != nullptr && lines.size() < 3;
-         line = text_file_next_line(file))
-        lines.emplace_back(line);
-    text_file_free(file);
-    return lines;
-}
-
 }  // namespace
 
 ReadAloudSettings read_aloud_settings_from(const std::vector<std::string>& lines,
@@ -114,19 +90,15 @@ ReadAloudSettings read_aloud_settings_from(const std::vector<std::string>& lines
     return settings;
 }
 
-void read_aloud_configure() {
-    std::vector<std::string> problems;
-    const ReadAloudSettings settings =
-        read_aloud_settings_from(file_lines(), pc::dos_getenv("ZESTA_SPEECH"), problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    read_aloud_install(settings);
-}
-
-const ReadAloudSettings& read_aloud_settings() { return installed; }
-
-void read_aloud_install(const ReadAloudSettings& settings) {
-    installed = settings;
-    pc::speech_set_voice(settings.voice);
+std::vector<std::string> read_aloud_lines_from(const uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines;
+    TextFile file;
+    if (text_file_from_bytes(file, data, size) != TextLoadStatus::ok) return lines;
+    for (char* line = text_file_rewind(file); line != nullptr && lines.size() < 3;
+         line = text_file_next_line(file))
+        lines.emplace_back(line);
+    text_file_free(file);
+    return lines;
 }
 
 }  // namespace zesta

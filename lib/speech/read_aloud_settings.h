@@ -8,6 +8,8 @@
 //   line 3: the rate in words a minute, 80 to 450 (default 150)
 //
 // ZESTA_SPEECH=off|key|auto overrides the first line on one station.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,10 @@ struct ReadAloudSettings {
 ReadAloudSettings read_aloud_settings_from(const std::vector<std::string>& lines,
                                            const char* station_override,
                                            std::vector<std::string>& problems);
+
+// The first three lines of a SPEECH.CFG's bytes (plain or packed, CR LF or
+// LF ends); none for a file that is no text.
+std::vector<std::string> read_aloud_lines_from(const uint8_t* data, std::size_t size);
 
 // Reads SPEECH.CFG from the working folder (the lesson folder; a missing
 // file gives the defaults) and ZESTA_SPEECH; problems go to stderr, one a

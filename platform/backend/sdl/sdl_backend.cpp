@@ -109,6 +109,8 @@ class SdlBackend : public Backend, private ScriptClock {
     SdlKeyboard keyboard_;
 
     // The script's clock is real time: advancing it is waiting.
+    static constexpr uint64_t speech_check_ms = 100;
+
     uint64_t now() override { return now_ms(); }
     void advance_to(uint64_t ms) override { wait_events(ms, false); }
 
@@ -153,6 +155,10 @@ class SdlBackend : public Backend, private ScriptClock {
             if (!screen_->has_changes() && !bios_buffer_has_key()) latency_.forget_unseen();
             uint64_t wake_at = deadline_ms;
             if (screen_->has_changes()) wake_at = std::min(wake_at, screen_->next_present_ms());
+            // While speech plays the wait wakes now and then to close its
+            // device once it has played; then it blocks as before.
+            speech_->close_if_played();
+            if (speech_->device_open()) wake_at = std::min(wake_at, now + speech_check_ms);
             const int timeout = wake_at == forever
                                     ? -1
                                     : static_cast<int>(std::min<uint64_t>(
@@ -179,7 +185,6 @@ class SdlBackend : public Backend, private ScriptClock {
                     screen_->redraw_all();
                 break;
             default:
-                speech_->handle_event(event);
                 break;
         }
     }

@@ -18,7 +18,6 @@ bool SdlSpeech::open_device(int sample_rate) {
     if (!audio_initialised_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         audio_initialised_ = true;
-        played_event_ = SDL_RegisterEvents(1);
     }
     SDL_AudioSpec wanted{};
     wanted.freq = sample_rate;
@@ -81,10 +80,8 @@ void SdlSpeech::halt() {
     close_device();
 }
 
-bool SdlSpeech::handle_event(const SDL_Event& event) {
-    if (!audio_initialised_ || event.type != played_event_) return false;
-    if (!playing_) close_device();
-    return true;
+void SdlSpeech::close_if_played() {
+    if (device_ != 0 && !playing_) close_device();
 }
 
 void SdlSpeech::fill(void* self_pointer, Uint8* stream, int length) {
@@ -101,12 +98,7 @@ void SdlSpeech::fill(void* self_pointer, Uint8* stream, int length) {
             self->first_buffer_counter_ = SDL_GetPerformanceCounter();
     }
     std::fill(out + taken, out + wanted, int16_t{0});
-    if (taken == ready && self->finished_ && self->playing_) {
-        self->playing_ = false;
-        SDL_Event played{};
-        played.type = self->played_event_;
-        SDL_PushEvent(&played);
-    }
+    if (taken == ready && self->finished_) self->playing_ = false;
 }
 
 }  // namespace pc

@@ -1,9 +1,9 @@
 #pragma once
 // Speech through SDL audio: a second device beside the speaker's square
 // wave, so a beep keeps its timing while a text is read. The device is
-// opened at an utterance's start and closed when it has played (the audio
-// callback posts an event that the window's wait handles), so no audio
-// thread runs at a waiting screen.
+// opened at an utterance's start and closed once it has played (the
+// window's waits wake now and then while it is open to see to that), so no
+// audio thread runs at a waiting screen.
 #include <SDL.h>
 
 #include <atomic>
@@ -26,9 +26,8 @@ class SdlSpeech : public SpeechOutput {
     void halt() override;
     bool playing() override { return playing_; }
 
-    // The window's event loop: true for the event that says an utterance
-    // has played; the device is then closed.
-    bool handle_event(const SDL_Event& event);
+    // The window's waits: closes the device once the utterance has played.
+    void close_if_played();
 
     // For the benchmark: SDL_GetPerformanceCounter() when the callback first
     // handed samples of the current utterance to SDL (0: not yet).
@@ -41,7 +40,6 @@ class SdlSpeech : public SpeechOutput {
     SDL_AudioDeviceID device_ = 0;
     int device_rate_ = 0;
     bool audio_initialised_ = false;
-    std::atomic<Uint32> played_event_{static_cast<Uint32>(-1)};
 
     // Shared by the main thread, the worker and the audio callback.
     std::mutex mutex_;

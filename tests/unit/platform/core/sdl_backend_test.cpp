@@ -109,7 +109,7 @@ TEST_F(WindowBackend, SpeechPlaysOnItsOwnDeviceUntilItEnds) {
     for (int i = 0; i < 100 && pc::speech_busy(); ++i) pc::bios_wait_ms(100, pc::WakeOnKey::no);
     EXPECT_FALSE(pc::speech_busy());
     EXPECT_NE(output->first_buffer_counter(), 0u);
-    pc::bios_wait_ms(50, pc::WakeOnKey::no);  // the window's wait takes the "played" event
+    pc::bios_wait_ms(50, pc::WakeOnKey::no);  // the window's wait closes the device
     EXPECT_FALSE(output->device_open());
 
     pc::speech_say("A longer text that a key cuts short before it is half read.");
