@@ -75,6 +75,58 @@ TEST(WriterDraftDisplay, TheBoxLeavesThePagesInstructionWhole) {
     }
 }
 
+// The windows of a dump after the one whose first line begins with `line`.
+std::vector<e2e::WindowRect> windows_after(const std::string& dump, const std::string& line) {
+    std::vector<e2e::WindowRect> after;
+    bool found = false;
+    std::istringstream in(dump);
+    std::string header;
+    for (std::string text; std::getline(in, text);) {
+        if (text.rfind("window ", 0) == 0) {
+            header = text;
+            continue;
+        }
+        if (!found && !header.empty() && text.rfind("  \"" + line, 0) == 0) {
+            found = true;
+            header.clear();
+            continue;
+        }
+        if (found && !header.empty()) {
+            after.push_back(e2e::dump_window(header, header.substr(header.find(' ', 7))));
+            header.clear();
+        }
+    }
+    return after;
+}
+
+// On every organizing page of the demo, and on the first again after F9,
+// no window drawn after the page's instruction covers any of it.
+TEST(WriterDraftDisplay, NoBoxCoversAnOrganizingPagesInstruction) {
+    e2e::ProgressLesson lesson;
+    const e2e::WriterResult result = lesson.run(
+        "Space " + to_first_page + " snap:p1 Space snap:p2 F10 snap:p3 F10 snap:p4 F9 F9 F9 snap:again");
+    const std::pair<const char*, const char*> pages[] = {
+        {"p1", first_page_instruction},    {"p2", "Are your sentences"},
+        {"p3", "Could your paragraph"},    {"p4", "Now check your spelling"},
+        {"again", first_page_instruction},
+    };
+    for (const auto& [snap, instruction] : pages) {
+        SCOPED_TRACE(snap);
+        const std::string dump = result.snap(snap);
+        const e2e::WindowRect message = e2e::dump_window_with_line(dump, instruction);
+        ASSERT_TRUE(message.found) << dump;
+        for (const e2e::WindowRect& other : windows_after(dump, instruction)) {
+            const bool apart = other.y1 >= message.y2 || other.y2 <= message.y1 ||
+                               other.x1 >= message.x2 || other.x2 <= message.x1;
+            EXPECT_TRUE(apart) << other.x1 << "," << other.y1 << "," << other.x2 << "," << other.y2
+                               << "\n" << dump;
+        }
+    }
+    // The first page's checks took in its Paragraph Draft box.
+    EXPECT_FALSE(windows_after(result.snap("p1"), first_page_instruction).empty());
+    EXPECT_TRUE(has(result.snap("again"), "title \"Paragraph Draft\"")) << result.snap("again");
+}
+
 // Eighteen sentences of about 230 characters: the box never runs past the
 // key prompt, Down and Pg-Down turn the pages, Up goes back, and the pages'
 // lines together are the whole draft.
