@@ -120,6 +120,36 @@ std::string window_titled(const std::string& dump, const std::string& title) {
     return dump.substr(at, dump.find("\nwindow ", at) - at);
 }
 
+// After "All done." the lesson's checks of the theme just written: a window
+// of its problems when it has any (here "%s" in the topic title, which the
+// chooser shows as it stands), none for a clean theme.
+TEST(Rework, TheWrittenThemesProblemsShowUnderAllDone) {
+    EditorLesson lesson;
+    std::string food = lesson.read("food.thm");
+    food.replace(food.find("My Favorite Food"), 16, "My Favorite %s");
+    lesson.write("food.thm", food);
+    const auto result = lesson.run(EditorKeys()
+                                       .title()
+                                       .choose(food_entry)
+                                       .rework(e2e::prompt_count_of(food))
+                                       .snap("done")
+                                       .keys("\"y\"")
+                                       .title()
+                                       .choose(food_entry + 1)
+                                       .rework(e2e::prompt_count_of(lesson.read("friend.thm")))
+                                       .snap("clean")
+                                       .keys("\"n\"")
+                                       .text());
+    EXPECT_EQ(result.status(), 0) << result.run.err;
+    const std::string problems = window_titled(result.snap("done"), "Problems in food.thm");
+    EXPECT_NE(problems.find("\"Line 1: warning: \\\"%s\\\" in the topic\"\n"
+                            "  \"title: the chooser shows it as it stands\""),
+              std::string::npos)
+        << result.snap("done");
+    EXPECT_EQ(result.snap("clean").find("Problems in"), std::string::npos) << result.snap("clean");
+    EXPECT_NE(result.snap("clean").find("\"All done.\""), std::string::npos);
+}
+
 // The lines of "theme.des" and of the sample are shown again and again (a
 // field asked again after Y, each pass of a prompt list): they break at
 // their backslashes every time, never cut at the first one.
