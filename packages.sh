@@ -4,6 +4,7 @@
 ZESTA_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libxext-dev hershey-fonts-data console-data libpng-dev
 libespeak-ng-dev libespeak-ng1 espeak-ng-data
 zlib1g-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth tmux
+xdotool x11-xkb-utils
 desktop-file-utils man-db groff-base"
 # libclang-rt-dev is the sanitizer and fuzzer runtime of the release's
 # default clang (the clang package), whatever its version.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/support/run.h"
@@ -149,6 +150,47 @@ TEST(Platform, TheWindowShowsTheScreenPixelForPixel) {
         const auto result = e2e::run(run);
         EXPECT_EQ(result.status, 0) << result.out << result.err;
         EXPECT_EQ(result.out, "window matches\n");
+    }
+}
+
+// A real window under Xvfb with a UK, a German and a French keyboard: each key
+// types the character on it, as its PC character (the probe prints KeyCodes).
+TEST(Platform, RealWindowTypesWhatEachLayoutHasOnItsKeys) {
+    if (std::system("command -v Xvfb xdotool setxkbmap xkbcomp >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb, xdotool or the keyboard tools are not installed";
+    const struct {
+        const char* layout;
+        const char* keys;
+        const char* codes;
+    } cases[] = {
+        {"gb", "quotedbl sterling numbersign at", "34 156 35 64 113"},
+        {"de", "z y udiaeresis odiaeresis ssharp", "122 121 129 148 225 113"},
+        {"fr", "a eacute egrave ccedilla agrave", "97 130 138 135 133 113"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        e2e::TempDir dir;
+        e2e::Run run;
+        run.program = "/bin/sh";
+        run.arguments = {e2e::source("tests/e2e/platform/layout_keys.sh"), probe(), c.layout,
+                         dir.file("keys.out")};
+        std::istringstream keys(c.keys);
+        for (std::string key; keys >> key;) run.arguments.push_back(key);
+        run.folder = dir.path;
+        run.environment = {{"ZESTA_DISPLAY", "sdl"}, {"SDL_AUDIODRIVER", "dummy"},
+                           {"LC_ALL", "C.UTF-8"}};
+        run.timeout_s = 60;
+        const auto result = e2e::run(run);
+        if (result.status == 77) GTEST_SKIP() << "the layout cannot be set: " << result.err;
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::istringstream lines(e2e::read_file(dir.file("keys.out")));
+        std::string codes;
+        for (std::string who, word, code; lines >> who >> word >> code;) {
+            codes += (codes.empty() ? "" : " ") + code;
+            std::string rest;
+            std::getline(lines, rest);
+        }
+        EXPECT_EQ(codes, c.codes);
     }
 }
 
