@@ -88,12 +88,16 @@ void check_data_folder(Report& report) {
                        shown + " is not writable by you: students' saves will be off");
         return;
     }
-    // A folder that writer can make is no problem; its parent must take it.
+    // Writer never makes the folder: without it the index cannot be made and
+    // saving is off for every student, so a missing folder is named, with
+    // whether you could make it.
     const std::size_t cut = folder.find_last_of('\\');
     const std::string parent = cut == std::string::npos ? "" : folder.substr(0, cut);
-    if (!pc::dos_folder_writable(cut == 0 ? "\\" : parent))
-        report.add(director.name, 1, Severity::warning,
-                   shown + " does not exist and cannot be made: students' saves will be off");
+    const bool makeable = pc::dos_folder_writable(cut == 0 ? "\\" : parent);
+    report.add(director.name, 1, Severity::warning,
+               shown + (makeable ? " does not exist (writer does not make it)"
+                                 : " does not exist and cannot be made by you") +
+                   ": students' saves will be off");
 }
 
 void check_word_processor(Report& report) {

@@ -155,6 +155,8 @@ const std::vector<BrokenFolder>& broken_folders() {
         {"data folder that cannot be made",
          [](auto& l) { l.write("DIRECTOR.CFG", "NOWHERE\\STUDENTS\r\n"); },
          "DIRECTOR.CFG:1: warning: the data folder NOWHERE\\STUDENTS does not exist and cannot be made", 0},
+        {"data folder that is not there yet", [](auto& l) { l.write("DIRECTOR.CFG", "STUDENTS\r\n"); },
+         "DIRECTOR.CFG:1: warning: the data folder STUDENTS does not exist (writer does not make it)", 0},
         {"word processor missing", [](auto& l) { l.write("wp.cfg", "C:\\WP\\WP.EXE\r\n"); },
          "wp.cfg:1: warning: names \"C:\\WP\\WP.EXE\", which is no program you can run", 0},
         // the script
@@ -278,8 +280,8 @@ TEST(LessonCheck, ThemesInLfOnlyOrUtf8FormAreNotesAndNoProblem) {
     EXPECT_NE(result.out.find("\n0 errors, 1 warning in 14 files\n"), std::string::npos) << result.out;
 }
 
-// Nothing changes, not even a missing data folder (writer makes it, the
-// checker only looks) nor an index that is not there.
+// Nothing changes, not even a missing data folder (the checker only looks)
+// nor an index that is not there.
 TEST(LessonCheck, WritesNothingAlsoWithTheDataFolderMissing) {
     CheckedLesson lesson;
     lesson.write("DIRECTOR.CFG", "STUDENTS\r\n");
