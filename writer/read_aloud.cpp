@@ -31,16 +31,17 @@ bool writer_window_reads(const TextWindow& window) {
 }
 
 std::string writer_read_aloud_text(const Lesson& lesson) {
-    std::string edited = read_aloud_edited_text(lesson.table);
+    const WindowTable& table = lesson.table;
+    const auto skip = [&table](WindowHandle handle) {
+        return !writer_window_reads(*table.window(handle));
+    };
+    std::string edited = read_aloud_edited_text(table, skip);
     if (!edited.empty()) return edited;
     if (shows_draft(lesson)) {
         std::string draft = draft_text(lesson.state.lists);
         if (!draft.empty()) return draft;
     }
-    const WindowTable& table = lesson.table;
-    return read_aloud_newest_text(table, [&table](WindowHandle handle) {
-        return !writer_window_reads(*table.window(handle));
-    });
+    return read_aloud_newest_text(table, skip);
 }
 
 void writer_window_shown(const Lesson& lesson, const TextWindow& window) {

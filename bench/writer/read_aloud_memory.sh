@@ -34,9 +34,9 @@ peak() {  # label mode keys
     local started=$SECONDS
     (cd "$work/lesson" && env ZESTA_DISPLAY=sdl SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
         ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 \
-        /usr/bin/time -f "%M" -o "$work/peak" "$writer") || true
+        /usr/bin/time -f "%M %x" -o "$work/peak" "$writer") || true
     awk -v label="$1" -v s=$((SECONDS - started)) \
-        '{ printf "%-32s peak resident %6d kB (%4.1f MB), %d s\n", label, $1, $1 * 1024 / 1e6, s }' \
+        '{ printf "%-32s peak resident %6d kB (%4.1f MB), %d s, status %d\n", label, $1, $1 * 1024 / 1e6, s, $2 }' \
         "$work/peak"
 }
 

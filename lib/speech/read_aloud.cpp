@@ -31,13 +31,19 @@ std::string window_spoken_text(const TextWindow& window) {
     return text;
 }
 
-std::string read_aloud_edited_text(const WindowTable& table) {
+std::string read_aloud_edited_text(const WindowTable& table,
+                                   const std::function<bool(WindowHandle)>& skip) {
     for (int index = table.window_count() - 1; index >= 0; --index) {
         const TextWindow& window = *table.windows[static_cast<std::size_t>(index)];
         if (window.editing && window.is_edit_box()) {
             std::string text = window_spoken_text(window);
             return says_something(text) ? text : "";
         }
+        // A window over the box (its F1 help) is what is on top.
+        const auto handle = static_cast<WindowHandle>(index + 1);
+        if (window.on_screen() && !(skip && skip(handle)) &&
+            says_something(window_spoken_text(window)))
+            return "";
     }
     return "";
 }

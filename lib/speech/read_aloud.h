@@ -21,8 +21,10 @@ bool read_aloud_key(pc::KeyCode key);
 // an edit box's buffer.
 std::string window_spoken_text(const TextWindow& window);
 
-// The text of the edit box being edited, when it holds any ("" otherwise).
-std::string read_aloud_edited_text(const WindowTable& table);
+// The text of the edit box being edited, when it holds any and no newer
+// window that `skip` does not rule out says something over it ("" otherwise).
+std::string read_aloud_edited_text(const WindowTable& table,
+                                   const std::function<bool(WindowHandle)>& skip = {});
 
 // The text of the newest window on screen that says something and that
 // `skip` (when set) does not rule out; an edit box only when it holds text.

@@ -23,7 +23,7 @@ bool SdlSpeech::open_device(int sample_rate) {
     wanted.freq = sample_rate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    wanted.samples = 1024;
+    wanted.samples = 512;  // 23 ms at espeak-ng's rate: the first words come soon
     wanted.callback = &SdlSpeech::fill;
     wanted.userdata = this;
     // SDL converts to what the device takes.

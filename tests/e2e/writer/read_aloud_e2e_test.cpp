@@ -78,16 +78,18 @@ TEST(ReadAloudE2E, F12SpeaksTheMessageTheHelpAndTheTypedAnswer) {
     Speaking speaking(lesson);
     const WriterResult result = speaking.run(
         "Space F12 wait:200 F1 F12 wait:400 Space Space Space Space Space Enter \"dolphins\" F12 "
-        "wait:100");
+        "wait:100 F1 F12 wait:400");
     EXPECT_EQ(result.status(), 3) << result.run.err;
     const std::vector<std::string> spoken = result.trace_lines("speak");
-    ASSERT_EQ(spoken.size(), 3u) << result.trace();
+    ASSERT_EQ(spoken.size(), 4u) << result.trace();
+    // The box's help over it is what is on top.
+    EXPECT_FALSE(has(spoken[3], "dolphins")) << spoken[3];
     EXPECT_TRUE(has(spoken[0], "speak \"Welcome to Zesta! Today you are going to write"))
         << spoken[0];
     EXPECT_FALSE(has(spoken[1], "Welcome to Zesta!")) << spoken[1];  // the help, not the message
     EXPECT_EQ(spoken[2], "speak \"dolphins\"");
     const std::vector<Wav> wavs = speaking.wavs();
-    ASSERT_EQ(wavs.size(), 3u);
+    ASSERT_EQ(wavs.size(), 4u);
     for (const Wav& wav : wavs) EXPECT_GT(wav.rms, audible_rms);
     // One word is shorter than a message.
     EXPECT_LT(wavs[2].samples * 3, wavs[0].samples);
