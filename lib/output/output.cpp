@@ -85,8 +85,9 @@ class OutputWriter {
 // students' pages apart at a shared printer.
 std::string print_job_title() { return name_text.empty() ? "Zesta" : "Zesta: " + name_text; }
 
-int create_output(const std::string& path) {
-    if (pc::dos_is_device(path)) return pc::dos_open_printer(path, print_job_title());
+int create_output(const std::string& path, const std::string& job_title) {
+    if (pc::dos_is_device(path))
+        return pc::dos_open_printer(path, job_title.empty() ? print_job_title() : job_title);
     return pc::dos_create_new(path);
 }
 
@@ -126,8 +127,8 @@ int output_put_char(WindowTable& table, char character) {
     return 0;
 }
 
-int output_open(WindowTable& table, const std::string& path) {
-    output_handle = create_output(path);
+int output_open(WindowTable& table, const std::string& path, const std::string& job_title) {
+    output_handle = create_output(path, job_title);
     if (output_handle < 0) {
         show_create_error(table, pc::dos_last_error());
         return 1;

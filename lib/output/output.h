@@ -38,8 +38,9 @@ int output_write_text(WindowTable& table, WindowHandle handle, const std::string
 // failure: the boxes are shown as above and, once the output is open, it is
 // closed and a file made here deleted.
 //
-// Creates path new (a device is opened instead).
-int output_open(WindowTable& table, const std::string& path);
+// Creates path new (a device is opened instead, as one print job titled
+// job_title, or after the name text when that is empty).
+int output_open(WindowTable& table, const std::string& path, const std::string& job_title = {});
 // One document: the date line, the name text, an empty piece and the
 // paragraph of window handle, in format (format 0 ends with its form feed).
 int output_write_document(WindowTable& table, WindowHandle handle, int format);

@@ -159,6 +159,8 @@ struct DosDateTime {
 };
 // The local date and time: ZESTA_NOW (when set) plus the time the clock has run.
 DosDateTime dos_now();
+// The host's time of a file (FindData::modified_ns) as a local date and time.
+DosDateTime dos_local_time(int64_t host_ns);
 
 // Replaces this program with another (the path found the case-insensitive
 // way). Hands the backend's state over first. arguments are the words after

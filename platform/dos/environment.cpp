@@ -1,5 +1,7 @@
 // Environment variables and the DOS date and time of day, taken from the
 // platform's wall clock (ZESTA_NOW plus the time the clock has run).
+#include <time.h>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,9 +12,10 @@ namespace pc {
 
 const char* dos_getenv(const std::string& name) { return std::getenv(name.c_str()); }
 
-DosDateTime dos_now() {
-    int64_t ms = clock_local_ms();
-    int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+namespace {
+
+// The date and time of local seconds since 1970-01-01.
+DosDateTime date_time_of(int64_t seconds) {
     int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     int64_t of_day = seconds - days * 86400;
 
@@ -37,6 +40,20 @@ DosDateTime dos_now() {
     now.minute = static_cast<int>(of_day / 60 % 60);
     now.second = static_cast<int>(of_day % 60);
     return now;
+}
+
+}  // namespace
+
+DosDateTime dos_now() {
+    const int64_t ms = clock_local_ms();
+    return date_time_of(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+}
+
+DosDateTime dos_local_time(int64_t host_ns) {
+    const time_t seconds = static_cast<time_t>(host_ns / 1000000000);
+    struct tm local {};
+    if (localtime_r(&seconds, &local) == nullptr) return date_time_of(seconds);
+    return date_time_of(static_cast<int64_t>(seconds) + local.tm_gmtoff);
 }
 
 }  // namespace pc

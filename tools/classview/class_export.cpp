@@ -59,6 +59,11 @@ int write_document(WindowTable& table, const ExportedParagraph& paragraph, int f
 
 std::string student_file_name(std::string_view name) { return file_name_from(name, "STUDENT"); }
 
+std::string student_file_name_free(std::string_view name) {
+    return student_file_name_free(
+        name, [](const std::string& file) { return pc::dos_file_size(file) >= 0; });
+}
+
 std::string class_file_name(std::string_view filter) { return file_name_from(filter, "CLASS"); }
 
 std::string printer_path() {
@@ -72,11 +77,11 @@ std::string printer_path() {
 }
 
 int export_paragraphs(WindowTable& table, const std::vector<ExportedParagraph>& paragraphs,
-                      const std::string& path, int format) {
+                      const std::string& path, int format, const std::string& job_title) {
     for (;;) {
-        if (output_open(table, path) != 0) return 1;
+        if (output_open(table, path, job_title) != 0) return 1;
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-            if (i > 0 && output_write_separator(table) != 0) return 1;
+            if (i > 0 && format != output_printer && output_write_separator(table) != 0) return 1;
             if (write_document(table, paragraphs[i], format) != 0) return 1;
         }
         const int closed = output_close(table);

@@ -25,10 +25,26 @@ int compare_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+// Whether a comes before b in the order; the rows are in class and name
+// order already, which a stable sort keeps among equals.
+bool before_in(ClassOrder order, const ClassRow& a, const ClassRow& b) {
+    switch (order) {
+        case ClassOrder::phase: return a.phase < b.phase;
+        case ClassOrder::last_worked: return a.worked_minutes < b.worked_minutes;
+        case ClassOrder::class_and_name: break;
+    }
+    return false;
+}
+
 void refilter(ClassList& list) {
     list.shown.clear();
     for (int i = 0; i < static_cast<int>(list.index.rows.size()); ++i)
         if (class_filter_passes(list.filter, list.index.rows[i].class_code)) list.shown.push_back(i);
+    const std::vector<ClassRow>& rows = list.index.rows;
+    std::stable_sort(list.shown.begin(), list.shown.end(), [&](int a, int b) {
+        return before_in(list.order, rows[static_cast<std::size_t>(a)],
+                         rows[static_cast<std::size_t>(b)]);
+    });
 }
 
 int last_shown(const ClassList& list) { return std::max(0, static_cast<int>(list.shown.size()) - 1); }
@@ -82,6 +98,36 @@ void class_list_set_filter(ClassList& list, const std::string& filter) {
     refilter(list);
     list.highlight = 0;
     list.top = 0;
+    settle(list);
+}
+
+std::string_view class_order_text(ClassOrder order) {
+    switch (order) {
+        case ClassOrder::phase: return "where";
+        case ClassOrder::last_worked: return "last worked";
+        case ClassOrder::class_and_name: break;
+    }
+    return "class and name";
+}
+
+ClassOrder class_order_after(ClassOrder order) {
+    switch (order) {
+        case ClassOrder::class_and_name: return ClassOrder::phase;
+        case ClassOrder::phase: return ClassOrder::last_worked;
+        case ClassOrder::last_worked: break;
+    }
+    return ClassOrder::class_and_name;
+}
+
+void class_list_set_order(ClassList& list, ClassOrder order) {
+    const ClassRow* current = class_list_current(list);
+    const ClassRow kept = current ? *current : ClassRow{};
+    list.order = order;
+    refilter(list);
+    if (current) {
+        const int found = find_student(list, kept);
+        if (found >= 0) list.highlight = found;
+    }
     settle(list);
 }
 
@@ -154,6 +200,25 @@ std::string class_list_summary(const ClassList& list) {
     }
     text += "  no saved work " + std::to_string(in_phase[static_cast<std::size_t>(Phase::not_saved)]);
     return text;
+}
+
+std::vector<std::string> class_summary_lines(const std::string& summary, std::size_t width) {
+    std::vector<std::string> lines(1);
+    for (std::size_t at = 0; at < summary.size();) {
+        std::size_t end = summary.find("  ", at);
+        if (end == std::string::npos) end = summary.size();
+        const std::string part = summary.substr(at, end - at);
+        std::string& line = lines.back();
+        if (!line.empty() && line.size() + 2 + part.size() > width) {
+            lines.push_back(part);
+        } else {
+            line += (line.empty() ? "" : "  ") + part;
+        }
+        at = end == summary.size() ? end : end + 2;
+    }
+    for (std::string& line : lines)
+        if (line.size() > width) line.resize(width);
+    return lines;
 }
 
 }  // namespace zesta

@@ -3,7 +3,9 @@
 // in their order, the class filter, the highlight bar and its page, the
 // letter jump, and the summary line. Every operation is a pure function of
 // the list, so the rules can be checked as tables.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bios/bios.h"
@@ -20,10 +22,18 @@ struct ClassIndex {
     bool index_missing = false;  // no student has signed in yet
 };
 
+// The orders of the list: by class and name; by phase (the earliest first);
+// by the time last worked (the longest ago first: who is stuck). The last
+// two keep class and name order among equals.
+enum class ClassOrder : uint8_t { class_and_name, phase, last_worked };
+std::string_view class_order_text(ClassOrder order);
+ClassOrder class_order_after(ClassOrder order);
+
 struct ClassList {
     ClassIndex index;         // rows sorted by class code, then name
     std::string filter;       // a class code; "" lists every class
-    std::vector<int> shown;   // the rows that pass the filter, as indices into index.rows
+    ClassOrder order = ClassOrder::class_and_name;
+    std::vector<int> shown;   // the rows that pass the filter, in the order, as indices into index.rows
     int highlight = 0;        // into shown
     int top = 0;              // the first of shown on the page
     int page_rows = 1;
@@ -41,6 +51,8 @@ bool class_filter_passes(const std::string& filter, const std::string& class_cod
 // place of the list.
 void class_list_set(ClassList& list, ClassIndex index);
 void class_list_set_filter(ClassList& list, const std::string& filter);
+// Orders the list anew; the highlight stays on the same student.
+void class_list_set_order(ClassList& list, ClassOrder order);
 void class_list_set_page_rows(ClassList& list, int rows);
 
 // Up, Down, PgUp, PgDn, Home and End move the highlight, and the page with
@@ -57,7 +69,11 @@ std::vector<const ClassRow*> class_list_rows(const ClassList& list);
 
 // "<n> students, <f> free  pre-writing 4  writing 9 ...  no saved work <k>",
 // over the rows and free records that pass the filter: the phases with none
-// in them are left out.
+// in them are left out. "free" counts the free records that still hold a
+// name but are not listed (freed by expiry).
 std::string class_list_summary(const ClassList& list);
+// The summary broken into lines of at most width characters, at the double
+// blanks between its counts, so that every count shows whole.
+std::vector<std::string> class_summary_lines(const std::string& summary, std::size_t width);
 
 }  // namespace zesta

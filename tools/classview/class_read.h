@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/classview/class_lesson.h"
 #include "tools/classview/class_list.h"
 #include "tools/classview/work_view.h"
 
@@ -21,15 +22,30 @@ struct WorkCache {
         int64_t modified_ns = 0;
         Phase phase = Phase::not_saved;
         WorkSummary work;
+        int theme_index = -1;
+        std::string save_name;  // where the paragraph was saved as text, as typed
     };
     std::map<std::string, Seen> files;
+    // The text files that may be saved paragraphs, with the name line each
+    // carries ("" for none), by path: read once while they stay as they are.
+    struct Paragraph {
+        uint32_t size = 0;
+        int64_t modified_ns = 0;
+        std::string name_line;
+    };
+    std::map<std::string, Paragraph> paragraphs;
 };
 
 // Opens the index read-only and deny-none only for the moment of reading
 // every whole record (waiting for clearance while a station holds it), then
 // reads each work file that an in-use record names through the name rule,
-// unless cache holds it as it still is. cache then holds what this reading saw.
-ClassIndex class_index_read(const std::string& data_directory, WorkCache& cache);
+// unless cache holds it as it still is. A free record that still holds a
+// name and was signed in within the month that writer keeps records is a
+// finished student: listed, with the paragraph file of the lesson folder or
+// the data directory that carries the name line, when one does. cache then
+// holds what this reading saw.
+ClassIndex class_index_read(const std::string& data_directory, const LessonTexts& lesson,
+                            WorkCache& cache);
 
 // The row's work file read again now, for the work view and the exports;
 // nullopt when it cannot be used (any more).

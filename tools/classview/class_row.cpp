@@ -47,4 +47,48 @@ std::string date_text(int year, int month, int day) {
     return text;
 }
 
+std::string where_text(const ClassRow& row) {
+    std::string text(phase_text(row.phase));
+    if (!row.paragraph_file.empty()) return text + ": " + row.paragraph_file;
+    if (!row.heading.empty() && phase_has_work(row.phase)) text += ": " + row.heading;
+    return text;
+}
+
+int64_t local_minutes(int year, int month, int day, int hour, int minute) {
+    // Days since 1970-01-01 in the proleptic Gregorian calendar.
+    const int64_t y = static_cast<int64_t>(year) - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t m = month;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = era * 146097 + doe - 719468;
+    return (days * 24 + hour) * 60 + minute;
+}
+
+std::string last_worked_text(int64_t minutes, int64_t today_minutes) {
+    constexpr int64_t day = 24 * 60;
+    const int64_t today = today_minutes - (today_minutes % day + day) % day;
+    if (minutes >= today && minutes < today + day) {
+        char text[16];
+        const int64_t of_day = minutes - today;
+        std::snprintf(text, sizeof text, "today %02d:%02d", static_cast<int>(of_day / 60),
+                      static_cast<int>(of_day % 60));
+        return text;
+    }
+    if (minutes >= today - day && minutes < today) return "yesterday";
+    // The civil date back from the day number.
+    const int64_t days = (minutes - (minutes % day + day) % day) / day;
+    const int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    return date_text(y, m, d);
+}
+
 }  // namespace zesta

@@ -47,7 +47,29 @@ struct ClassRow {
     Phase phase = Phase::not_saved;
     WorkSummary work;        // meaningful when phase_has_work(phase)
     std::string work_path;   // the work file's DOS path; "" when the name is refused
+    // A finished student's free record (the lesson's end or the word
+    // processor freed it): listed, but no work file is read for it.
+    bool record_free = false;
+    // When the student last worked: the work file's change time, or (no save
+    // since the sign-in) the sign-in day. As shown ("today 10:42",
+    // "yesterday", "2026-02-27", "signed in") and as minutes for the order.
+    std::string last_worked;
+    int64_t worked_minutes = 0;
+    std::string heading;          // the lesson's section heading the work has reached
+    std::string paragraph_file;   // a finished student's saved paragraph, when known
+    int theme_index = -1;         // the chosen topic, into the lesson's themes
 };
+
+// Where the student is, as the list shows it: the phase and the section
+// heading ("writing: Body Sentences"), or a finished student's paragraph
+// file ("finished: ANNLEE.TXT").
+std::string where_text(const ClassRow& row);
+
+// Minutes since 1970-01-01 of a local date and time, for ordering.
+int64_t local_minutes(int year, int month, int day, int hour, int minute);
+// "today 10:42", "yesterday", or the date: a time of change as a teacher
+// reads it on the day given.
+std::string last_worked_text(int64_t minutes, int64_t today_minutes);
 
 // A text from a file as the screen shows it: control bytes become '?', so a
 // name can neither move the cursor nor end a row.

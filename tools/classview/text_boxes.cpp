@@ -86,8 +86,8 @@ void text_box_error(const std::string& message) {
 
 void text_box_notice(std::string_view message) { text_box_show(message, yellow_on_red); }
 
-void text_box_finished() {
-    text_box_show("Operation has finished.", red_on_yellow);
+void text_box_finished(std::string_view message) {
+    text_box_show(message, red_on_yellow);
     if (pc::bios_wait_ticks(finished_ticks, pc::WakeOnKey::yes)) pc::bios_read_key();
 }
 

@@ -17,7 +17,7 @@ void text_box_error(const std::string& message);
 void text_box_notice(std::string_view message);
 // Shows "Operation has finished." for a moment: 100 ticks, or until a key,
 // which it takes.
-void text_box_finished();
+void text_box_finished(std::string_view message = "Operation has finished.");
 
 // Registers the hooks: the output's retry question and error box, and the
 // clearance wait's notice, drawn here.

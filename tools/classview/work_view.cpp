@@ -18,8 +18,14 @@ void add_broken(std::vector<std::string>& rows, const std::string& lead, const s
     }
 }
 
-std::string unusable_reason(Phase phase) {
-    switch (phase) {
+std::string unusable_reason(const ClassRow& row) {
+    if (row.record_free) {
+        return row.paragraph_file.empty()
+                   ? "This student has finished the lesson."
+                   : "This student has finished the lesson; the paragraph is saved in " +
+                         row.paragraph_file + ".";
+    }
+    switch (row.phase) {
         case Phase::being_saved:
             return "The work file is not whole: a station may be saving it. Press R in the list "
                    "to read it again.";
@@ -34,9 +40,21 @@ std::string unusable_reason(Phase phase) {
 std::vector<std::string> work_rows(const ClassRow& row, const StudentWork* work) {
     std::vector<std::string> rows;
     if (!work) {
-        add_broken(rows, "", unusable_reason(row.phase));
+        add_broken(rows, "", unusable_reason(row));
         return rows;
     }
+    // The topic and the time of the last save share a row: the page keeps
+    // room for the draft.
+    const std::string worked = "Last worked: " + row.last_worked;
+    if (work->topic.empty()) {
+        rows.push_back(worked);
+    } else if (7 + work->topic.size() + 3 + worked.size() <= work_row_width) {
+        rows.push_back("Topic: " + work->topic + "   " + worked);
+    } else {
+        add_broken(rows, "Topic: ", work->topic);
+        rows.push_back(worked);
+    }
+    rows.push_back("");
     rows.push_back("Answer:");
     add_broken(rows, "  ", work->answer);
     rows.push_back("");

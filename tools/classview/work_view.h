@@ -16,6 +16,7 @@ struct StudentWork {
         std::string text;
         bool used = false;  // a sentence was written about it
     };
+    std::string topic;  // the chosen theme's title, "" when unknown
     std::string answer;
     std::vector<Idea> ideas;
     std::vector<std::string> sentences;  // the Writing Notepad, in order

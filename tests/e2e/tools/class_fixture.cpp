@@ -1,5 +1,9 @@
 #include "tests/e2e/tools/class_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <fstream>
 
 namespace e2e {
@@ -11,6 +15,18 @@ void write_bytes(const std::string& path, const char* bytes, std::size_t size) {
 }
 
 }  // namespace
+
+void set_modified(const std::string& path, const FixtureStudent::Time& time) {
+    struct tm local {};
+    local.tm_year = time.year - 1900;
+    local.tm_mon = time.month - 1;
+    local.tm_mday = time.day;
+    local.tm_hour = time.hour;
+    local.tm_min = time.minute;
+    local.tm_isdst = -1;
+    const struct timespec times[2] = {{mktime(&local), 0}, {mktime(&local), 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
 
 void write_class(const std::string& folder, const std::vector<FixtureStudent>& students) {
     std::string index;
@@ -26,7 +42,9 @@ void write_class(const std::string& folder, const std::vector<FixtureStudent>& s
         index.append(bytes, sizeof bytes);
         if (student.work) {
             const zesta::WorkFileBytes work = zesta::work_file_encode(*student.work);
-            write_bytes(folder + "/" + student.work_field.substr(2), work.data(), work.size());
+            const std::string path = folder + "/" + student.work_field.substr(2);
+            write_bytes(path, work.data(), work.size());
+            if (student.saved_at) set_modified(path, *student.saved_at);
         }
     }
     write_bytes(folder + "/ZQFILE", index.data(), index.size());

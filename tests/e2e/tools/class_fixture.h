@@ -18,10 +18,18 @@ struct FixtureStudent {
     bool free = false;
     std::string work_field = ".\\";      // the record's work-file name as stored
     std::optional<zesta::WorkFile> work;  // written under the field's name (after ".\") when set
+    // The local time the work file was last changed (when it was saved);
+    // unset leaves the time of writing.
+    struct Time {
+        int year, month, day, hour, minute;
+    };
+    std::optional<Time> saved_at{};
 };
 
 // Writes ZQFILE with the students' records in order, and each work file.
 void write_class(const std::string& folder, const std::vector<FixtureStudent>& students);
+// Sets a file's time of change to a local time.
+void set_modified(const std::string& path, const FixtureStudent::Time& time);
 
 // Saved in the pre-writing list: the answer and the ideas, no sentence.
 zesta::WorkFile work_prewriting(const std::string& answer, const std::vector<std::string>& ideas);

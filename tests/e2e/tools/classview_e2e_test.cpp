@@ -36,12 +36,15 @@ const std::string ann_paragraph = "Dolphins are smart.  They click to find fish.
 std::vector<FixtureStudent> class_of_four() {
     std::vector<FixtureStudent> students(5);
     students[0] = {"Zoe Park", "5B", {2026, 3, 1}, false, ".\\ZP000001",
-                   e2e::work_writing("sharks", ideas, {sentences[0], sentences[1]})};
+                   e2e::work_writing("sharks", ideas, {sentences[0], sentences[1]}),
+                   FixtureStudent::Time{2026, 3, 1, 14, 5}};
     students[1] = {"ann lee", "5b", {2026, 3, 2}, false, ".\\AL000001",
-                   e2e::work_organizing("dolphins", ideas, sentences, {0, 2, 1})};
+                   e2e::work_organizing("dolphins", ideas, sentences, {0, 2, 1}),
+                   FixtureStudent::Time{2026, 3, 2, 9, 10}};
     students[2] = {"Old Student", "5B", {2026, 1, 10}, true, ".\\OLD00001", std::nullopt};
     students[3] = {"Bo Chan", "4A", {2026, 2, 27}, false, ".\\BC000001",
-                   e2e::work_prewriting("games", {"chess", "tag"})};
+                   e2e::work_prewriting("games", {"chess", "tag"}),
+                   FixtureStudent::Time{2026, 2, 27, 10, 15}};
     students[4] = {"Mal\x1B[2J", "5B", {2026, 3, 2}, false, "..\\canary", std::nullopt};
     return students;
 }
@@ -104,11 +107,11 @@ TextScreen snap(const Lesson& lesson, const std::string& name) {
     return screen;
 }
 
-std::string row(const std::string& name, const std::string& code, const std::string& signed_in,
+std::string row(const std::string& name, const std::string& code, const std::string& worked,
                 const std::string& where, const std::string& counts = "") {
     char text[128];
-    std::snprintf(text, sizeof text, "%-27s %-6s %-10s %-11s%s", name.c_str(), code.c_str(),
-                  signed_in.c_str(), where.c_str(), counts.c_str());
+    std::snprintf(text, sizeof text, "%-20s %-6s %-11s %-23s%s", name.c_str(), code.c_str(),
+                  worked.c_str(), where.c_str(), counts.c_str());
     std::string shown = text;
     shown.erase(shown.find_last_not_of(' ') + 1);
     return shown;
@@ -125,19 +128,20 @@ TEST(Classview, ListsTheStudentsInUseByClassAndName) {
     EXPECT_EQ(list.row(1),
               " Class view   Lesson PARAGRAF.LSN   Students in STUDENTS\\");
     EXPECT_EQ(list.row(2),
-              "Name                        Class  Signed in  Where       Ideas Sentences Draft");
-    EXPECT_EQ(list.row(3), row("Bo Chan", "4A", "2026-02-27", "pre-writing",
-                               "     2         0     0")) << e2e::screen_text(list);
-    EXPECT_EQ(list.row(4), row("ann lee", "5b", "2026-03-02", "organizing",
-                               "     3         3     3"));
-    EXPECT_EQ(list.row(5), row("Mal?[2J", "5B", "2026-03-02", "not saved"));
-    EXPECT_EQ(list.row(6), row("Zoe Park", "5B", "2026-03-01", "writing",
-                               "     3         2     0"));
+              "Name                 Class  Last worked Where                   Ideas Sent Draft");
+    EXPECT_EQ(list.row(3), row("Bo Chan", "4A", "2026-02-27", "pre-writing: Collecting",
+                               "     2    0     0")) << e2e::screen_text(list);
+    EXPECT_EQ(list.row(4), row("ann lee", "5b", "today 09:10", "organizing: Organizing",
+                               "     3    3     3"));
+    EXPECT_EQ(list.row(5), row("Mal?[2J", "5B", "signed in", "not saved"));
+    EXPECT_EQ(list.row(6), row("Zoe Park", "5B", "yesterday", "writing: Body Sentences",
+                               "     3    2     0"));
     EXPECT_EQ(list.row(7), "");
-    EXPECT_EQ(list.row(24),
+    EXPECT_EQ(list.row(23),
               " 4 students, 1 free  pre-writing 1  writing 1  organizing 1  no saved work 1");
-    EXPECT_EQ(list.row(25),
-              " Enter Work  a-z Find  / Class  P Print  T Text  A All  R Refresh  Esc Quit");
+    EXPECT_EQ(list.row(24),
+              " Enter Work  a-z Find  / Class  S Order: class and name  O Drafts only: off");
+    EXPECT_EQ(list.row(25), " P Print  Ctrl-P Print the list  T Text  A All  R Refresh  Esc Quit");
     EXPECT_EQ(list.attribute(1, 3), 0x70);   // the highlight bar on the first row
     EXPECT_EQ(list.attribute(80, 3), 0x70);
     EXPECT_EQ(list.attribute(1, 4), 0x1F);
@@ -154,7 +158,9 @@ TEST(Classview, EnterShowsTheStudentsWorkWithTheDraftInItsOrder) {
     const TextScreen work = snap(lesson, "work");
     ASSERT_TRUE(work.valid);
     const std::vector<std::string> expected = {
-        " ann lee   Class 5b   Signed in 2026-03-02   organizing",
+        " ann lee   Class 5b   Signed in 2026-03-02   organizing: Organizing",
+        " Topic: My Favorite Animal   Last worked: today 09:10",
+        "",
         " Answer:",
         "   dolphins",
         "",
@@ -265,9 +271,9 @@ TEST(Classview, CutAndDamagedWorkFilesShowAsSuch) {
         run_unchanged(lesson, classview_run(lesson, "snap:list Enter snap:cut Esc Esc"));
     EXPECT_EQ(result.status, 0) << result.err;
     const TextScreen list = snap(lesson, "list");
-    EXPECT_EQ(list.row(3), row("Cut Short", "5B", "2026-03-02", "being saved"));
-    EXPECT_EQ(list.row(4), row("Dee Damaged", "5B", "2026-03-02", "damaged"));
-    EXPECT_EQ(list.row(24), " 2 students, 0 free  being saved 1  damaged 1  no saved work 0");
+    EXPECT_EQ(list.row(3), row("Cut Short", "5B", "signed in", "being saved"));
+    EXPECT_EQ(list.row(4), row("Dee Damaged", "5B", "signed in", "damaged"));
+    EXPECT_EQ(list.row(23), " 2 students, 0 free  being saved 1  damaged 1  no saved work 0");
     EXPECT_NE(e2e::screen_text(snap(lesson, "cut")).find("not whole"), std::string::npos);
 }
 
@@ -307,21 +313,23 @@ TEST(Classview, SeesAStationsSaveAtTheNextReading) {
     std::thread station([&] {
         if (!wait_for_file(lesson.dir.file("first.txt"))) return;
         students[0].work = e2e::work_organizing("sharks", ideas, sentences, {2, 1, 0});
+        students[0].saved_at = FixtureStudent::Time{2026, 3, 2, 9, 20};
         e2e::write_class(lesson.students(), students);
         if (!wait_for_file(lesson.dir.file("second.txt"))) return;
         students.push_back({"Al Ames", "4A", {2026, 3, 2}, false, ".\\AA000001",
-                            e2e::work_prewriting("", {})});
+                            e2e::work_prewriting("", {}), FixtureStudent::Time{2026, 3, 2, 9, 25}});
         e2e::write_class(lesson.students(), students);
     });
     e2e::Result result = e2e::run(run);
     station.join();
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(snap(lesson, "first").row(6), row("Zoe Park", "5B", "2026-03-01", "writing",
-                                                 "     3         2     0"));
-    EXPECT_EQ(snap(lesson, "second").row(6), row("Zoe Park", "5B", "2026-03-01", "organizing",
-                                                  "     3         3     3"));
+    EXPECT_EQ(snap(lesson, "first").row(6), row("Zoe Park", "5B", "yesterday",
+                                                 "writing: Body Sentences", "     3    2     0"));
+    EXPECT_EQ(snap(lesson, "second").row(6), row("Zoe Park", "5B", "today 09:20",
+                                                  "organizing: Organizing", "     3    3     3"));
     const TextScreen third = snap(lesson, "third");
-    EXPECT_EQ(third.row(3), row("Al Ames", "4A", "2026-03-02", "topic", "     0         0     0"));
+    EXPECT_EQ(third.row(3), row("Al Ames", "4A", "today 09:25", "topic: Choosing a Topic",
+                                "     0    0     0"));
     EXPECT_EQ(third.attribute(1, 3), 0x1F);  // the highlight stayed on Bo Chan, now second
     EXPECT_EQ(third.attribute(1, 4), 0x70);
 }
@@ -340,7 +348,7 @@ TEST(Classview, NoIndexYetIsAnEmptyClass) {
     EXPECT_EQ(result.status, 0) << result.err;
     const TextScreen list = snap(lesson, "list");
     EXPECT_EQ(list.row(3), "No student has signed in yet: there is no student index.");
-    EXPECT_EQ(list.row(24), " 0 students, 0 free  no saved work 0");
+    EXPECT_EQ(list.row(23), " 0 students, 0 free  no saved work 0");
     EXPECT_NE(e2e::screen_text(snap(lesson, "none")).find("No student of the list has a Paragraph Draft yet."),
               std::string::npos);
     EXPECT_FALSE(e2e::file_exists(lesson.dir.file("CLASS.TXT")));

@@ -183,7 +183,9 @@ TEST(ToolsInTerminal, ClassviewShowsTheHeadlessScreensAndTakesItsKeys) {
                            false,
                            ".\\AL000001",
                            e2e::work_organizing("dolphins", {"fins"},
-                                                {"Dolphins are smart.", "They swim."}, {1, 0})},
+                                                {"Dolphins are smart.", "They swim."}, {1, 0}),
+                           // Before the sign-in: "signed in" whatever the day of the run.
+                           e2e::FixtureStudent::Time{2026, 3, 1, 10, 0}},
                           {"Bo Chan", "5B", {2026, 3, 1}, false, ".\\", std::nullopt}});
     };
 

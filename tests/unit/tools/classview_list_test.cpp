@@ -167,5 +167,55 @@ TEST(ClassList, SummaryCountsTheListedStudentsAndTheFreeNamedRecords) {
     EXPECT_EQ(class_list_summary(list), "1 student, 2 free  finished 1  no saved work 0");
 }
 
+// Twenty-seven students in all five phases and every other state: the
+// summary breaks at its double blanks into lines of 79, each count whole.
+TEST(ClassList, SummaryOfEveryPhaseBreaksIntoWholeCounts) {
+    ClassIndex index;
+    for (int i = 0; i < 27; ++i) index.rows.push_back(student(i, "s", "5B", static_cast<Phase>(i % phase_count)));
+    index.free_named_classes = std::vector<std::string>(12, "5B");
+    ClassList list;
+    class_list_set(list, index);
+    const std::string summary = class_list_summary(list);
+    EXPECT_GT(summary.size(), 79u);
+    const std::vector<std::string> lines = class_summary_lines(summary, 79);
+    ASSERT_EQ(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 79u);
+        EXPECT_EQ(line.find("  ", line.size() - 2), std::string::npos) << line;
+        joined += (joined.empty() ? "" : "  ") + line;
+    }
+    EXPECT_EQ(joined, summary);
+    EXPECT_NE(lines.back().find("no saved work 3"), std::string::npos) << lines.back();
+    EXPECT_EQ(class_summary_lines("4 students, 1 free  no saved work 1", 79),
+              std::vector<std::string>{"4 students, 1 free  no saved work 1"});
+}
+
+// S cycles class and name, where (the earliest phase first) and last
+// worked (the longest ago first); equals keep class and name order, and the
+// highlight stays on its student.
+TEST(ClassList, OrdersByWhereAndByLastWorked) {
+    std::vector<ClassRow> rows = {student(0, "ann", "5B", Phase::organizing),
+                                  student(1, "bo", "5B", Phase::pre_writing),
+                                  student(2, "cy", "4A", Phase::organizing),
+                                  student(3, "di", "5B", Phase::topic)};
+    const int64_t minutes[] = {300, 100, 200, 100};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].worked_minutes = minutes[i];
+    ClassList list = list_of(rows, 10);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"cy", "ann", "bo", "di"}));
+    class_list_jump(list, 'a');
+    EXPECT_EQ(class_order_after(ClassOrder::class_and_name), ClassOrder::phase);
+    class_list_set_order(list, ClassOrder::phase);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"di", "bo", "cy", "ann"}));
+    EXPECT_EQ(current_name(list), "ann");
+    class_list_set_order(list, class_order_after(list.order));
+    EXPECT_EQ(list.order, ClassOrder::last_worked);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"bo", "di", "cy", "ann"}));
+    class_list_set_filter(list, "5b");
+    EXPECT_EQ(names(list), (std::vector<std::string>{"bo", "di", "ann"}));
+    EXPECT_EQ(class_order_after(list.order), ClassOrder::class_and_name);
+    EXPECT_EQ(class_order_text(ClassOrder::last_worked), "last worked");
+}
+
 }  // namespace
 }  // namespace zesta

@@ -2,10 +2,14 @@
 // rows, a student's work a page at a time, and the names of exported files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/classview/class_export.h"
+#include "tools/classview/class_lesson.h"
 #include "tools/classview/class_screen.h"
 #include "tools/classview/work_view.h"
 
@@ -46,19 +50,60 @@ TEST(ClassviewTexts, ControlBytesShowAsQuestionMarks) {
 
 TEST(ClassviewTexts, RowsFillTheColumnsAndCutLongNames) {
     EXPECT_EQ(class_columns_text(),
-              "Name                        Class  Signed in  Where       Ideas Sentences Draft");
+              "Name                 Class  Last worked Where                   Ideas Sent Draft");
     ClassRow row;
     row.name = "Ann Lee";
     row.class_code = "5B";
-    row.signed_in = "2026-03-02";
+    row.last_worked = "today 10:42";
     row.phase = Phase::organizing;
+    row.heading = "Organizing";
     row.work = {true, 6, 7, 5, true, false};
     EXPECT_EQ(class_row_text(row),
-              "Ann Lee                     5B     2026-03-02 organizing      6         7     5");
+              "Ann Lee              5B     today 10:42 organizing: Organizing      6    7     5");
+    EXPECT_EQ(class_row_text(row).size(), 80u) << "the row fills the screen's width";
     row.name = std::string(40, 'x');
     row.phase = Phase::being_saved;
-    EXPECT_EQ(class_row_text(row), std::string(27, 'x') + " 5B     2026-03-02 being saved");
+    row.last_worked = "signed in";
+    EXPECT_EQ(class_row_text(row), std::string(20, 'x') + " 5B     signed in   being saved");
+    row.phase = Phase::writing;
+    row.heading = "Closing Sentence";
+    EXPECT_EQ(class_row_text(row).substr(40, 23), "writing: Closing Senten") << "cut to its column";
     EXPECT_LE(class_keys_text().size(), row_text_width);
+    for (const ClassOrder order :
+         {ClassOrder::class_and_name, ClassOrder::phase, ClassOrder::last_worked})
+        for (const bool drafts_only : {false, true})
+            EXPECT_LE(class_order_keys_text(order, drafts_only).size(), 80u);
+}
+
+// Where: the phase and the heading the work has reached, or the paragraph
+// file of a finished student; a row without work shows its state alone.
+TEST(ClassviewTexts, WhereNamesTheHeadingOrTheParagraphFile) {
+    ClassRow row;
+    row.phase = Phase::writing;
+    row.heading = "Body Sentences";
+    EXPECT_EQ(where_text(row), "writing: Body Sentences");
+    row.heading.clear();
+    EXPECT_EQ(where_text(row), "writing");
+    row.phase = Phase::finished;
+    row.paragraph_file = "ANNLEE.TXT";
+    EXPECT_EQ(where_text(row), "finished: ANNLEE.TXT");
+    row = ClassRow{};
+    row.heading = "Body Sentences";
+    EXPECT_EQ(where_text(row), "not saved");
+}
+
+TEST(ClassviewTexts, LastWorkedReadsTodayYesterdayOrTheDate) {
+    const int64_t now = local_minutes(2026, 3, 2, 9, 30);
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 2, 8, 5), now), "today 08:05");
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 2, 0, 0), now), "today 00:00");
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 1, 23, 59), now), "yesterday");
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 1, 0, 0), now), "yesterday");
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 2, 28, 23, 59), now), "2026-02-28");
+    EXPECT_EQ(last_worked_text(local_minutes(2024, 2, 29, 12, 0), now), "2024-02-29");
+    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 3, 7, 0), now), "2026-03-03")
+        << "a clock ahead of this station's";
+    EXPECT_EQ(local_minutes(1970, 1, 1, 0, 1), 1);
+    EXPECT_EQ(local_minutes(2026, 3, 1, 0, 0) - local_minutes(2026, 2, 28, 0, 0), 24 * 60);
 }
 
 TEST(ClassviewTexts, TitleNamesTheLessonTheDataDirectoryAndTheClass) {
@@ -68,6 +113,32 @@ TEST(ClassviewTexts, TitleNamesTheLessonTheDataDirectoryAndTheClass) {
               " Class view   Lesson PARAGRAF.LSN   Students in the lesson folder");
 }
 
+// The heading of the section each stage of saved work has reached, as the
+// demo lesson's script places them.
+TEST(ClassviewLesson, EachStageTakesTheHeadingBeforeItsSection) {
+    std::ifstream in(ZESTA_SOURCE_DIR "/lessons/demo/PARAGRAF.LSN", std::ios::binary);
+    const std::string script(std::istreambuf_iterator<char>(in), {});
+    LessonTexts lesson;
+    lesson.headings = lesson_headings_of(script);
+    struct Case {
+        WorkSummary work;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {{false, 0, 0, 0, false, false}, "Choosing a Topic"},
+        {{true, 3, 0, 0, false, false}, "Collecting Ideas"},
+        {{true, 3, 1, 1, false, false}, "Body Sentences"},
+        {{true, 3, 4, 1, false, false}, "Body Sentences"},
+        {{true, 3, 4, 2, false, false}, "Closing Sentence"},
+        {{true, 3, 4, 4, true, false}, "Organizing"},
+        {{true, 3, 4, 4, true, true}, "Finishing Up"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lesson_heading_for(lesson, c.work), c.heading);
+    // A script without headings, or without the section, gives none.
+    EXPECT_EQ(lesson_headings_of("//title\r\nA\r\n\r\n//pre 3\r\nx\r\n?y\r\n")[1], "");
+    EXPECT_EQ(lesson_headings_of("//Ideas\r\n//end\r\n")[1], "");
+}
+
 TEST(ClassviewWork, ShowsAnswerIdeasSentencesAndDraft) {
     ClassRow row;
     StudentWork work;
@@ -75,14 +146,21 @@ TEST(ClassviewWork, ShowsAnswerIdeasSentencesAndDraft) {
     work.ideas = {{"fins", true}, {"pods", false}};
     work.sentences = {"Dolphins are smart.", std::string(70, 'w') + " " + std::string(20, 'v')};
     work.paragraph = "Dolphins are smart.  They swim.";
+    work.topic = "My Favorite Animal";
+    row.last_worked = "yesterday";
     const std::vector<std::string> rows = work_rows(row, &work);
     EXPECT_EQ(rows, (std::vector<std::string>{
+                        "Topic: My Favorite Animal   Last worked: yesterday", "",
                         "Answer:", "  dolphins", "",
                         "Pre-writing ideas (* marks those written about):", "  * fins", "    pods", "",
                         "Writing Notepad:", "   1 Dolphins are smart.",
                         "   2 " + std::string(70, 'w'), "     " + std::string(20, 'v'), "",
                         "Paragraph Draft:", "  Dolphins are smart.  They swim."}));
     for (const std::string& shown : rows) EXPECT_LE(shown.size(), work_row_width);
+    work.topic = std::string(70, 't');
+    const std::vector<std::string> long_topic = work_rows(row, &work);
+    EXPECT_EQ(long_topic[0], "Topic: " + work.topic);
+    EXPECT_EQ(long_topic[1], "Last worked: yesterday");
 }
 
 TEST(ClassviewWork, UnusableFileSaysWhy) {
@@ -91,6 +169,11 @@ TEST(ClassviewWork, UnusableFileSaysWhy) {
     const std::vector<std::string> rows = work_rows(row, nullptr);
     ASSERT_FALSE(rows.empty());
     EXPECT_NE(rows[0].find("not whole"), std::string::npos);
+    row.phase = Phase::finished;
+    row.record_free = true;
+    row.paragraph_file = "ANNLEE.TXT";
+    EXPECT_EQ(work_rows(row, nullptr)[0],
+              "This student has finished the lesson; the paragraph is saved in ANNLEE.TXT.");
 }
 
 TEST(ClassviewWork, PagesStepWithinTheRows) {
@@ -105,6 +188,21 @@ TEST(ClassviewWork, PagesStepWithinTheRows) {
     EXPECT_EQ(work_page_after(0, 46, 23, pc::key_end), 23);
     EXPECT_EQ(work_page_after(0, 0, 23, pc::key_space), 0);
     EXPECT_EQ(work_page_after(23, 50, 23, 'x'), 23);
+}
+
+// A name taken gets a number in place of its last letters.
+TEST(ClassviewExport, ATakenFileNameGetsANumber) {
+    std::set<std::string> files;
+    const auto taken = [&](const std::string& name) { return files.count(name) != 0; };
+    EXPECT_EQ(student_file_name_free("Christopher Lee", taken), "CHRISTOP.TXT");
+    files.insert("CHRISTOP.TXT");
+    EXPECT_EQ(student_file_name_free("Christopher Dunn", taken), "CHRISTO2.TXT");
+    for (int n = 2; n <= 9; ++n) files.insert("CHRISTO" + std::to_string(n) + ".TXT");
+    EXPECT_EQ(student_file_name_free("Christopher Dunn", taken), "CHRIST10.TXT");
+    files.insert("AL.TXT");
+    EXPECT_EQ(student_file_name_free("Al", taken), "AL2.TXT");
+    for (int n = 10; n <= 99; ++n) files.insert("CHRIST" + std::to_string(n) + ".TXT");
+    EXPECT_EQ(student_file_name_free("Christopher Dunn", taken), "") << "every number taken";
 }
 
 TEST(ClassviewExport, FileNamesKeepLettersAndDigitsOnly) {
