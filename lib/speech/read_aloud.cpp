@@ -80,7 +80,7 @@ bool read_aloud_key(pc::KeyCode key) {
 }
 
 void read_aloud_shown(std::string_view text) {
-    if (read_aloud_settings().mode == ReadAloudMode::automatic) pc::speech_say(text);
+    if (read_aloud_settings().mode == ReadAloudMode::automatic) pc::speech_say_next(text);
 }
 
 }  // namespace zesta

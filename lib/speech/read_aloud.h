@@ -31,7 +31,8 @@ std::string read_aloud_edited_text(const WindowTable& table,
 std::string read_aloud_newest_text(const WindowTable& table,
                                    const std::function<bool(WindowHandle)>& skip = {});
 
-// Auto mode: speaks the text (nothing in the other modes).
+// Auto mode: speaks the text after what is being spoken (nothing in the
+// other modes).
 void read_aloud_shown(std::string_view text);
 
 }  // namespace zesta

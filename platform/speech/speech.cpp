@@ -5,8 +5,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,16 +29,18 @@ class Speech {
         if (state_ == State::unopened) voice_ = voice;
     }
 
-    void say(std::string_view text) {
+    // A new utterance (after: one that follows what is being spoken).
+    void say(std::string_view text, bool after) {
         const std::vector<std::string> lines = speech_lines(text);
         if (lines.empty() || !ready()) return;
-        stop();
+        const bool follows = after && busy();
+        if (!follows) stop();
         trace_line(speech_trace_line(lines));
         const std::string ssml = speech_ssml(lines);
         if (output_ != nullptr)
-            play(ssml);
+            play(ssml, follows);
         else
-            record(ssml);
+            record(ssml, follows);
     }
 
     void stop() {
@@ -47,7 +49,7 @@ class Speech {
         {
             std::lock_guard lock(mutex_);
             ++number_;  // the worker's sink sees the change and stops
-            request_.reset();
+            requests_.clear();
         }
         if (output_ != nullptr) output_->halt();
         recorded_until_ms_ = 0;
@@ -58,17 +60,13 @@ class Speech {
         if (output_ == nullptr) return clock_ms() < recorded_until_ms_;
         {
             std::lock_guard lock(mutex_);
-            if (request_ || synthesizing_) return true;
+            if (!requests_.empty() || synthesizing_) return true;
         }
         return output_->playing();
     }
 
   private:
     enum class State { unopened, ready, off };
-    struct Request {
-        uint64_t number;
-        std::string ssml;
-    };
 
     State state_ = State::unopened;
     SpeechVoice voice_;
@@ -76,10 +74,11 @@ class Speech {
     SpeechOutput* output_ = nullptr;
     uint64_t recorded_until_ms_ = 0;
 
-    // Shared with the worker.
+    // Shared with the worker: the texts still to synthesize, all of the
+    // stream `number_` (one stream plays texts that follow one another).
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<Request> request_;
+    std::deque<std::string> requests_;
     uint64_t number_ = 0;
     bool synthesizing_ = false;
     bool quitting_ = false;
@@ -101,13 +100,18 @@ class Speech {
         output_ = backend().speech_output();
     }
 
-    void play(const std::string& ssml) {
+    void play(const std::string& ssml, bool follows) {
         std::unique_lock lock(mutex_);
-        const uint64_t number = ++number_;
-        lock.unlock();
-        if (!output_->start(number, engine_.sample_rate())) return;  // no audio device: silence
-        lock.lock();
-        request_ = Request{number, ssml};
+        if (follows) {
+            // The stream plays on: its end is after this text.
+            output_->extend(number_);
+        } else {
+            const uint64_t number = ++number_;
+            lock.unlock();
+            if (!output_->start(number, engine_.sample_rate())) return;  // no device: silence
+            lock.lock();
+        }
+        requests_.push_back(ssml);
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
         lock.unlock();
         wake_.notify_one();
@@ -116,19 +120,21 @@ class Speech {
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return quitting_ || request_.has_value(); });
+            wake_.wait(lock, [this] { return quitting_ || !requests_.empty(); });
             if (quitting_) return;
-            const Request request = std::move(*request_);
-            request_.reset();
+            const std::string ssml = std::move(requests_.front());
+            requests_.pop_front();
+            const uint64_t number = number_;
             synthesizing_ = true;
             lock.unlock();
-            engine_.synthesize(request.ssml, [&](const int16_t* samples, std::size_t count) {
-                if (!current(request.number)) return false;
-                output_->append(request.number, samples, count);
+            engine_.synthesize(ssml, [&](const int16_t* samples, std::size_t count) {
+                if (!current(number)) return false;
+                output_->append(number, samples, count);
                 return true;
             });
-            output_->finish(request.number);
             lock.lock();
+            // The stream ends after its last text.
+            if (requests_.empty() || number != number_) output_->finish(number);
             synthesizing_ = false;
         }
     }
@@ -139,15 +145,17 @@ class Speech {
     }
 
     // Without audio the whole utterance is made at once; it then "plays"
-    // for its length on the program's clock (virtual when headless).
-    void record(const std::string& ssml) {
+    // for its length on the program's clock (virtual when headless), after
+    // the one before when it follows it.
+    void record(const std::string& ssml, bool follows) {
         std::vector<int16_t> samples;
         engine_.synthesize(ssml, [&](const int16_t* piece, std::size_t count) {
             samples.insert(samples.end(), piece, piece + count);
             return true;
         });
         const int rate = engine_.sample_rate();
-        recorded_until_ms_ = clock_ms() + samples.size() * 1000 / static_cast<uint64_t>(rate);
+        const uint64_t begins = follows ? recorded_until_ms_ : clock_ms();
+        recorded_until_ms_ = begins + samples.size() * 1000 / static_cast<uint64_t>(rate);
         const char* folder = std::getenv("ZESTA_SPEECH_OUT");
         if (folder == nullptr || *folder == '\0') return;
         if (wav_write_next(folder, samples, rate).empty())
@@ -175,7 +183,8 @@ Speech& speech() {
 }  // namespace
 
 void speech_set_voice(const SpeechVoice& voice) { speech().set_voice(voice); }
-void speech_say(std::string_view text) { speech().say(text); }
+void speech_say(std::string_view text) { speech().say(text, false); }
+void speech_say_next(std::string_view text) { speech().say(text, true); }
 void speech_stop() { speech().stop(); }
 bool speech_busy() { return speech().busy(); }
 

@@ -12,7 +12,7 @@
 // as ZESTA_SPEECH_OUT/NNN.wav when that folder is set, and counts as
 // speaking for its length on the program's clock, so runs stay repeatable.
 // The trace gets `speak "line" "line"...` for each utterance and
-// `speak stop` when one is cut short.
+// `speak stop` when speech is cut short.
 #include <string>
 #include <string_view>
 
@@ -29,6 +29,9 @@ void speech_set_voice(const SpeechVoice& voice);
 // Speaks the text (code page 437; a backslash ends a line, spoken as a
 // pause), cutting short whatever was being spoken. An empty text says nothing.
 void speech_say(std::string_view text);
+// Speaks the text after what is being spoken, or at once when nothing is
+// (texts that appear together are read one after the other).
+void speech_say_next(std::string_view text);
 // Silence now; traced as `speak stop` when something was being spoken.
 void speech_stop();
 // Whether an utterance is being synthesized or played.

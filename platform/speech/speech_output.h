@@ -14,6 +14,9 @@ class SpeechOutput {
     // was playing stops. Opens the audio device when it is closed; false
     // when no device can be opened.
     virtual bool start(uint64_t number, int sample_rate) = 0;
+    // Main thread, while `number` plays: more texts follow, so its end is
+    // not yet (finish comes again after them).
+    virtual void extend(uint64_t number) = 0;
     // Worker thread: more samples of the utterance.
     virtual void append(uint64_t number, const int16_t* samples, std::size_t count) = 0;
     // Worker thread: the utterance has all its samples; it ends once they

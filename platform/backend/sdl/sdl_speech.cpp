@@ -54,6 +54,13 @@ bool SdlSpeech::start(uint64_t number, int sample_rate) {
     return true;
 }
 
+void SdlSpeech::extend(uint64_t number) {
+    std::lock_guard lock(mutex_);
+    if (number != number_ || device_ == 0) return;
+    finished_ = false;
+    playing_ = true;  // the device is open: only this thread closes it
+}
+
 void SdlSpeech::append(uint64_t number, const int16_t* samples, std::size_t count) {
     std::lock_guard lock(mutex_);
     if (number != number_ || !playing_) return;

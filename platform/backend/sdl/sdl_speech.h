@@ -21,6 +21,7 @@ class SdlSpeech : public SpeechOutput {
     ~SdlSpeech() override;
 
     bool start(uint64_t number, int sample_rate) override;
+    void extend(uint64_t number) override;
     void append(uint64_t number, const int16_t* samples, std::size_t count) override;
     void finish(uint64_t number) override;
     void halt() override;

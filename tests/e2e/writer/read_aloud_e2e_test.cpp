@@ -144,6 +144,22 @@ TEST(ReadAloudE2E, AutoSpeaksEachMessageOnceInOrderAndAKeyStopsOne) {
     for (const Wav& wav : speaking.wavs()) EXPECT_GT(wav.rms, audible_rms);
 }
 
+TEST(ReadAloudE2E, AutoReadsTextsThatAppearTogetherOneAfterTheOther) {
+    WriterLesson lesson;
+    e2e::write_file(lesson.file("SPEECH.CFG"), "auto\n");
+    // At the theme chooser its instruction and question appear at once.
+    const WriterResult result = Speaking(lesson).run("Space Space Space Space Space wait:300");
+    const std::string trace = result.trace();
+    const std::size_t instruction = trace.find("speak \"Use arrow keys to move pointer.");
+    const std::size_t question = trace.find("speak \"Which topic would you like to write about?\"");
+    ASSERT_NE(instruction, std::string::npos) << trace;
+    ASSERT_NE(question, std::string::npos) << trace;
+    EXPECT_LT(instruction, question);
+    EXPECT_EQ(trace.substr(instruction, question - instruction).find("speak stop"),
+              std::string::npos)
+        << trace;
+}
+
 TEST(ReadAloudE2E, OffSpeaksNothingAndF12StillNeverReachesTheLesson) {
     WriterLesson lesson;
     e2e::write_file(lesson.file("SPEECH.CFG"), "off\n");

@@ -112,6 +112,12 @@ TEST_F(WindowBackend, SpeechPlaysOnItsOwnDeviceUntilItEnds) {
     pc::bios_wait_ms(50, pc::WakeOnKey::no);  // the window's wait closes the device
     EXPECT_FALSE(output->device_open());
 
+    // A text that follows another keeps the stream (and its device) going.
+    pc::speech_say("One.");
+    pc::speech_say_next("And two.");
+    for (int i = 0; i < 100 && pc::speech_busy(); ++i) pc::bios_wait_ms(100, pc::WakeOnKey::no);
+    EXPECT_FALSE(pc::speech_busy());
+
     pc::speech_say("A longer text that a key cuts short before it is half read.");
     EXPECT_TRUE(pc::speech_busy());
     pc::speech_stop();
