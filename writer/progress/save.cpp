@@ -8,6 +8,7 @@
 
 #include "lib/keyprompt/keyprompt.h"
 #include "lib/screen/kernel_settings.h"
+#include "lib/speech/read_aloud.h"
 #include "lib/window/window_draw.h"
 #include "platform/dos/dos.h"
 #include "writer/engine.h"
@@ -117,11 +118,13 @@ void show_question_help(Lesson& lesson) {
     show_until_key(lesson, question_help, 5, help_wait_ticks);
 }
 
-// "y" or "n"; F1 shows the help; every other key (Shift-F10 too) beeps.
-// Read straight from the keyboard: read_key would ask again on Shift-F10.
+// "y" or "n"; F1 shows the help; F12 reads the question aloud; every other
+// key (Shift-F10 too) beeps. Read straight from the keyboard: read_key
+// would ask again on Shift-F10.
 bool answered_yes(Lesson& lesson) {
     for (;;) {
         const pc::KeyCode key = pc::bios_read_and_drain();
+        if (read_aloud_key(key)) continue;
         if (key == 'y' || key == 'Y') return true;
         if (key == 'n' || key == 'N') return false;
         if (key == pc::key_f1)

@@ -122,6 +122,16 @@ TEST(ReadAloudE2E, F12NeverReachesTheLessonAndChangesNoScreen) {
     EXPECT_EQ(plain.steps(), with_f12.steps());
 }
 
+// The Save & Exit question reads its keys itself: F12 reads it, no beep.
+TEST(ReadAloudE2E, F12ReadsTheExitQuestion) {
+    WriterLesson lesson;
+    const WriterResult result = Speaking(lesson).run("Space S-F10 F12 wait:100 \"n\" snap:back");
+    EXPECT_EQ(result.trace_lines("speak"),
+              std::vector<std::string>{"speak \"Are you sure that you want to exit now? (Y/N)\""});
+    EXPECT_TRUE(result.trace_lines("beep").empty()) << result.trace();
+    EXPECT_TRUE(has(result.snap("back"), "Welcome to Zesta!"));
+}
+
 TEST(ReadAloudE2E, AutoSpeaksEachMessageOnceInOrderAndAKeyStopsOne) {
     WriterLesson lesson;
     e2e::write_file(lesson.file("SPEECH.CFG"), "auto\r\n");
