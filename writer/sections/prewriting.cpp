@@ -143,6 +143,10 @@ SectionEnd section_pre(Lesson& lesson, const CommandLine& command) {
         // theme's prompts.
         state.current_entry = static_cast<int16_t>(asked);
         prewriting_list_loop(lesson, ListPlace::in_place, state.windows.prewriting_box);
+        // A replay that runs on past the list replays a student who left it:
+        // ideas removed later with F3 make no shortfall here (its box would
+        // loop the replay until the steps run out).
+        if (replaying(lesson)) break;
         if (prewriting_filled_count(state.lists) >= state.required_entries) break;
         show_shortfall(lesson);
     }

@@ -247,6 +247,29 @@ TEST(WriterResume, TheListComesBackOnTheEntryTheStudentWasOn) {
     }
 }
 
+// F3 in the writing loop takes three of the five ideas out ("pre" asks for
+// three): the list the student left is not asked about again, so the
+// resume comes back to the selection list.
+TEST(WriterResume, IdeasRemovedWithF3LeaveNoShortfallToReplay) {
+    ProgressLesson lesson;
+    auto first = lesson.run(e2e::demo_keys_to_selection() +
+                            " F3 PgUp C-BS PgUp C-BS PgUp C-BS F10 snap:before S-F10 \"y\"");
+    EXPECT_EQ(first.status(), 0) << first.run.err;
+    const auto work =
+        zesta::work_file_decode(e2e::read_file(lesson.work_file_of(lesson.records().at(0))));
+    ASSERT_TRUE(work.has_value());
+    EXPECT_EQ(record_text(work->lists.prewriting[2]), "");  // two ideas left
+    EXPECT_EQ(record_text(work->lists.prewriting[1]), "pods");
+    lesson.sign_in = e2e::sign_in_keys("Ann Lee") + " Enter";
+    auto second = lesson.run("Space snap:back S-F10 \"y\"");
+    EXPECT_EQ(second.status(), 0) << second.run.err;
+    EXPECT_TRUE(has(second.trace(), "replay end " + std::to_string(first.steps().back().count)))
+        << second.trace();
+    EXPECT_FALSE(has(second.trace(), "You have to enter a total of")) << second.trace();
+    const std::string back = second.snap("back");
+    EXPECT_TRUE(has(back, "Select an item to write about")) << back;
+}
+
 // The file a resume came from stays until the lesson's end has freed the
 // record; then it goes, and the next sign-in is a new student's.
 TEST(WriterResume, TheEndFreesTheRecordAndDeletesTheResumedFile) {
