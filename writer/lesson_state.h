@@ -55,6 +55,15 @@ struct LessonWindows {
     WindowHandle page_back_label = 0, next_page_label = 0, end_section_label = 0;
 };
 
+// An edit box open on one of the lesson's texts: its buffer and the bytes
+// the buffer held when the box opened. While the box is open the text may
+// be in a state no step leaves (an entry emptied in the middle of its
+// list); a save from inside the box falls back on these bytes.
+struct OpenEdit {
+    const char* buffer = nullptr;
+    std::vector<char> before;
+};
+
 struct LessonState {
     // The student's texts (the lists and draft count are the library's
     // record, which the list views read).
@@ -91,6 +100,7 @@ struct LessonState {
     // replay ends), list_editing, overlay_open, topic_window,
     // prewriting_window and insert_mode.
     EditBoxSettings editor;
+    std::vector<OpenEdit> open_edits;  // innermost last
     pc::KeyCode replay_key = pc::key_enter;  // what read_key returns during replay
 
     // Flags and message bookkeeping.

@@ -101,7 +101,8 @@ bool work_file_usable(const WorkFile& file, int theme_count) {
            draft_check(file.lists) && places_within_notepad(file.lists, r.notepad_count) &&
            within(r.notepad_cursor, 0, r.notepad_count) &&
            within(r.draft_highlight, 0, r.draft_count) &&
-           flags_are_0_or_1(file.lists.prewriting_used) && within(r.text_saved, 0, 1);
+           flags_are_0_or_1(file.lists.prewriting_used) && within(r.text_saved, 0, 1) &&
+           !work_file_has_gap(file);
 }
 
 void work_file_tidy(WorkFile& file) {

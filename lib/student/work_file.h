@@ -65,6 +65,19 @@ std::optional<WorkFile> work_file_decode(std::string_view bytes);
 // (or just past) their lists, the flags 0 or 1.
 bool work_file_usable(const WorkFile& file, int theme_count);
 
+// Whether a list has a gap: an empty pre-writing entry (of 0 to 19) with a
+// filled one after it, or an empty notepad entry in use that is in the draft
+// or has a filled one after it. A file with a gap is not usable.
+bool work_file_has_gap(const WorkFile& file);
+// Closes the gaps up: the empty entries leave their lists, the entries after
+// them move up with their used flags and draft places, the draft's places
+// close up, and the counts and cursors follow their entries.
+void work_file_close_gaps(WorkFile& file);
+
+// A work file as the lesson may take it: decoded, its gaps closed (a gap
+// that is the only defect is mended), usable, tidied. Nothing otherwise.
+std::optional<WorkFile> work_file_read(std::string_view bytes, int theme_count);
+
 // What the lesson may take of a usable file: a text whose field has no NUL
 // before its last byte is cut to fit with its NUL and LF, and entries 20 and
 // 21 of both lists (which no step fills) are emptied.

@@ -1,6 +1,7 @@
 // Fuzzes the student's files as a resume and the sign-in read them from the
 // share: any bytes as a work file (decoded, checked, tidied: a usable file
-// must keep its invariant and come back byte for byte) and as index records
+// must keep its invariant and come back byte for byte; read with its gaps
+// closed: what is taken is usable) and as index records
 // (decoded, their work-file names checked: an accepted name is always a
 // plain DOS name with no path in it).
 #include <cstddef>
@@ -31,6 +32,15 @@ void check_work_file(std::string_view bytes) {
     if (text.size() > 21 * 250) std::abort();
 }
 
+// The resume's read: whatever it mends and takes is usable and has no gap.
+void check_work_file_read(std::string_view bytes) {
+    if (bytes.empty()) return;
+    const int themes = static_cast<unsigned char>(bytes[0]) % 10;
+    const auto file = zesta::work_file_read(bytes, themes);
+    if (!file) return;
+    if (!zesta::work_file_usable(*file, themes) || zesta::work_file_has_gap(*file)) std::abort();
+}
+
 void check_record(const char* bytes) {
     const zesta::StudentRecord record = zesta::student_record_decode(bytes);
     char written[zesta::student_record_size];
@@ -47,6 +57,7 @@ void check_record(const char* bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     check_work_file(bytes);
+    check_work_file_read(bytes);
     for (size_t at = 0; at + zesta::student_record_size <= size; at += zesta::student_record_size)
         check_record(bytes.data() + at);
     return 0;

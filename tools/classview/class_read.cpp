@@ -67,9 +67,9 @@ WorkReading read_work(const std::string& path, int themes) {
     }
     pc::dos_close(handle);
     if (size != static_cast<std::size_t>(work_file_size)) return {Phase::being_saved, std::nullopt};
-    std::optional<WorkFile> file = work_file_decode(std::string_view(bytes.data(), size));
-    if (!file || !work_file_usable(*file, themes)) return {Phase::damaged, std::nullopt};
-    work_file_tidy(*file);
+    // Read as writer's resume reads it, a gap mended the same way.
+    std::optional<WorkFile> file = work_file_read(std::string_view(bytes.data(), size), themes);
+    if (!file) return {Phase::damaged, std::nullopt};
     return {phase_of(work_summary_of(*file)), std::move(file)};
 }
 

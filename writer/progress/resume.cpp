@@ -65,9 +65,8 @@ void resume_load(Lesson& lesson) {
     if (!name) return;
     state.student.earlier_work_files.push_back(*name);
     const std::string bytes = read_work_file(work_file_path(state.data_directory, *name));
-    auto file = work_file_decode(bytes);
-    if (!file || !work_file_usable(*file, static_cast<int>(theme_file_names().size()))) return;
-    work_file_tidy(*file);
+    const auto file = work_file_read(bytes, static_cast<int>(theme_file_names().size()));
+    if (!file) return;
     apply(state, *file);
     if (state.editor.replay_target != 0) open_wait_window(lesson);
 }

@@ -13,10 +13,12 @@
 #include "platform/dos/dos.h"
 #include "writer/engine.h"
 #include "writer/progress/progress.h"
+#include "writer/progress/saved_work.h"
 #include "writer/progress/student_index.h"
 #include "lib/student/work_file_name.h"
 #include "writer/sections/boxes.h"
 #include "writer/sections/section_windows.h"
+#include "writer/sections/topic.h"
 
 namespace zesta {
 namespace {
@@ -29,34 +31,13 @@ constexpr const char* not_saved_text = "Your work could not be saved.";
 constexpr int help_wait_ticks = 100;
 constexpr int not_saved_wait_ticks = 25;
 
-// The selected item's place: the idea being written about, or before the
-// first selection the pre-writing entry the student is on (the list editor's
-// replay ends there).
-int16_t selected_item_to_save(const LessonState& state) {
-    if (state.select_count == 0 && state.list_entry >= 0) return state.list_entry;
-    return state.selected_item;
-}
-
-WorkFile work_file_of(const LessonState& state) {
-    WorkFile file;
-    file.resume = {state.line_count,      state.theme_index,       selected_item_to_save(state),
-                   state.select_count,    state.lists.draft_count, state.notepad_cursor,
-                   state.list_step_count, state.draft_highlight,   state.notepad_count,
-                   state.text_saved};
-    file.answer = state.answer;
-    file.lists.prewriting = state.lists.prewriting;
-    file.lists.prewriting_used = state.lists.prewriting_used;
-    file.lists.notepad = state.lists.notepad;
-    file.lists.draft_position = state.lists.draft_position;
-    file.lists.draft_count = state.lists.draft_count;
-    file.save_name = state.save_name;
-    return file;
-}
-
 // Writes the work file whole under a new unique name and makes it durable;
-// its name, or "" (and no file left) when that failed.
+// its name, or "" (and no file left) when that failed or the lesson gives no
+// file a resume could use.
 std::string write_work_file(const LessonState& state) {
-    const WorkFileBytes bytes = work_file_encode(work_file_of(state));
+    const auto work = saved_work_of(state, static_cast<int>(theme_file_names().size()));
+    if (!work) return {};
+    const WorkFileBytes bytes = work_file_encode(*work);
     std::string name;
     const int handle = pc::dos_create_unique(state.data_directory, name);
     if (handle < 0) return {};

@@ -13,6 +13,7 @@
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"
 #include "writer/sections/organizing.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -102,7 +103,10 @@ void type_new_sentence(Lesson& lesson) {
     window_make_edit_box(table, box, box_rows, state.lists.notepad[entry].data(), notepad_entry_size,
                          help.c_str(), pc::key_end);
     state.editor.escape_allowed = 1;
-    window_pop_up(table, box, 1, 4, 0, 15, 0);
+    {
+        const EditInProgress editing(state, state.lists.notepad[entry].data(), notepad_entry_size);
+        window_pop_up(table, box, 1, 4, 0, 15, 0);
+    }
     if (state.editor.escape_allowed == 2)
         state.lists.notepad[entry].fill('\0');
     else
@@ -187,7 +191,11 @@ void draft_edit_sentence(Lesson& lesson) {
         const WindowHandle box = window_open(table);
         window_make_edit_box(table, box, box_rows, sentence.data(), notepad_entry_size, help.c_str(), pc::key_home);
         state.editor.list_editing = 1;
-        const int key = window_pop_up(table, box, 1, 4, 0, 15, 0);
+        int key = 0;
+        {
+            const EditInProgress editing(state, sentence.data(), notepad_entry_size);
+            key = window_pop_up(table, box, 1, 4, 0, 15, 0);
+        }
         state.editor.list_editing = 0;
         lesson_close_from(lesson, box);
         // A sentence of the draft is never left empty.

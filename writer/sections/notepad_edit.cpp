@@ -11,6 +11,7 @@
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"
 #include "writer/sections/organizing.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -33,6 +34,7 @@ pc::KeyCode edit_entry(Lesson& lesson, WindowHandle notepad, int entry, const st
     window_make_edit_box(table, box, entry_rows, state.lists.notepad[entry].data(), notepad_entry_size,
                          help.c_str(), pc::key_home);
     notepad_view(table, state.lists, notepad, entry, 1);
+    const EditInProgress editing(state, state.lists.notepad[entry].data(), notepad_entry_size);
     const int key = window_pop_up(table, box, 1, 4, 0, 15, 0);
     lesson_close_from(lesson, box);
     return static_cast<pc::KeyCode>(key);

@@ -58,11 +58,19 @@ void pop_up_help_text(Lesson& lesson, std::string_view text) {
     lesson_close_from(lesson, box);
 }
 
+EditInProgress::EditInProgress(LessonState& state, const char* buffer, std::size_t size)
+    : state_(state) {
+    state_.open_edits.push_back({buffer, std::vector<char>(buffer, buffer + size)});
+}
+
+EditInProgress::~EditInProgress() { state_.open_edits.pop_back(); }
+
 pc::KeyCode run_entry_box(Lesson& lesson, char* buffer, std::size_t size, std::string_view help,
                           BoxPlace place, Shown shown, pc::KeyCode first_key, bool* on_screen) {
     if (on_screen != nullptr) *on_screen = false;
     const WindowHandle box = window_open(lesson.table);
     if (box == 0) return pc::key_enter;
+    const EditInProgress editing(lesson.state, buffer, size);
     const std::string list = help_list(help);
     window_make_edit_box(lesson.table, box, 1, buffer, size, list.c_str(), first_key);
     const int key = place_window(lesson, box, place, shown);

@@ -36,6 +36,19 @@ std::string help_list(std::string_view text);
 // before its hand moves, and closes it. Its rows become message rows.
 void pop_up_help_text(Lesson& lesson, std::string_view text);
 
+// Marks an edit box on one of the lesson's texts as open while it lives
+// (LessonState::open_edits), with the text it starts from.
+class EditInProgress {
+  public:
+    EditInProgress(LessonState& state, const char* buffer, std::size_t size);
+    ~EditInProgress();
+    EditInProgress(const EditInProgress&) = delete;
+    EditInProgress& operator=(const EditInProgress&) = delete;
+
+  private:
+    LessonState& state_;
+};
+
 // Runs an edit box on buffer (one row, its cursor first at the beginning,
 // or where first_key puts it) with help; shown in place or popped up, and
 // closed once the editing ends. The key that ended the editing. A screen

@@ -13,6 +13,7 @@
 #include "lib/window/window_draw.h"
 #include "writer/engine.h"
 #include "writer/sections/boxes.h"
+#include "writer/sections/section_windows.h"
 
 namespace zesta {
 namespace {
@@ -32,6 +33,7 @@ pc::KeyCode edit_in_place(Lesson& lesson, int rows, char* buffer, std::size_t si
     if (box == 0) return 0;
     const std::string help_list = string_list_of(help);
     window_make_edit_box(lesson.table, box, rows, buffer, size, help_list.c_str(), first_key);
+    const EditInProgress editing(lesson.state, buffer, size);
     return static_cast<pc::KeyCode>(window_show(lesson.table, box, 1, 5, 0, 15, 0));
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lib/draft/draft.h"
+
 namespace zesta {
 namespace {
 
@@ -119,6 +121,102 @@ TEST(WorkFileUsable, OneRowForEachRule) {
         c.change(file);
         EXPECT_EQ(work_file_usable(file, 8), c.usable) << c.what;
     }
+}
+
+// Five ideas (the first three used), five sentences of which the first,
+// the second and the fifth are in the draft; the cursor on the fourth, the
+// highlight on the draft's third place, the third idea selected.
+WorkFile five_of_each() {
+    WorkFile file;
+    for (int i = 0; i < 5; ++i) {
+        list_entry_set(file.lists.prewriting[i], "i" + std::to_string(i));
+        list_entry_set(file.lists.notepad[i], "S" + std::to_string(i));
+    }
+    for (int i = 0; i < 3; ++i) file.lists.prewriting_used[i] = 1;
+    file.lists.draft_position[0] = 1;
+    file.lists.draft_position[1] = 2;
+    file.lists.draft_position[4] = 3;
+    file.lists.draft_count = file.resume.draft_count = 3;
+    file.resume.notepad_count = 5;
+    file.resume.notepad_cursor = 3;
+    file.resume.draft_highlight = 2;
+    file.resume.selected_item = 3;
+    return file;
+}
+
+std::string texts(const auto& entries, int count) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) joined += std::string(list_entry_text(entries[i])) + "|";
+    return joined;
+}
+
+// What each gap closes to: the ideas, used flags, sentences in use, the
+// draft in order, the counters that follow their entries.
+TEST(WorkFileGaps, EmptyEntriesInsideTheirListsCloseUp) {
+    struct Case {
+        const char* what;
+        std::function<void(WorkFile&)> change;
+        bool gap;
+        std::string ideas, used, sentences, draft;
+        int notepad_count, cursor, highlight, selected;
+    };
+    const auto empty_idea = [](int i) {
+        return [i](WorkFile& f) { f.lists.prewriting[i].fill(0); };
+    };
+    const auto empty_sentence = [](int i) {
+        return [i](WorkFile& f) { f.lists.notepad[i].fill(0); };
+    };
+    const std::vector<Case> cases = {
+        {"none", [](WorkFile&) {}, false, "i0|i1|i2|i3|i4|", "11100", "S0|S1|S2|S3|S4|",
+         "S0  S1  S4", 5, 3, 2, 3},
+        {"the last idea empty", empty_idea(4), false, "i0|i1|i2|i3||", "11100", "S0|S1|S2|S3|S4|",
+         "S0  S1  S4", 5, 3, 2, 3},
+        {"an idea in the middle", empty_idea(1), true, "i0|i2|i3|i4||", "11000", "S0|S1|S2|S3|S4|",
+         "S0  S1  S4", 5, 3, 2, 2},
+        {"a draft sentence in the middle", empty_sentence(1), true, "i0|i1|i2|i3|i4|", "11100",
+         "S0|S2|S3|S4|", "S0  S4", 4, 2, 1, 3},
+        {"a notepad sentence before another", empty_sentence(3), true, "i0|i1|i2|i3|i4|", "11100",
+         "S0|S1|S2|S4|", "S0  S1  S4", 4, 3, 2, 3},
+        {"the last sentence, in the draft", empty_sentence(4), true, "i0|i1|i2|i3|i4|", "11100",
+         "S0|S1|S2|S3|", "S0  S1", 4, 3, 2, 3},
+        {"an empty sentence last, not in the draft",
+         [](WorkFile& f) { f.resume.notepad_count = 6; }, false, "i0|i1|i2|i3|i4|", "11100",
+         "S0|S1|S2|S3|S4||", "S0  S1  S4", 6, 3, 2, 3},
+    };
+    for (const Case& c : cases) {
+        WorkFile file = five_of_each();
+        c.change(file);
+        EXPECT_EQ(work_file_has_gap(file), c.gap) << c.what;
+        EXPECT_EQ(work_file_usable(file, 1), !c.gap) << c.what;
+        work_file_close_gaps(file);
+        EXPECT_FALSE(work_file_has_gap(file)) << c.what;
+        EXPECT_TRUE(work_file_usable(file, 1)) << c.what;
+        EXPECT_EQ(texts(file.lists.prewriting, 5), c.ideas) << c.what;
+        std::string used;
+        for (int i = 0; i < 5; ++i) used += static_cast<char>('0' + file.lists.prewriting_used[i]);
+        EXPECT_EQ(used, c.used) << c.what;
+        EXPECT_EQ(texts(file.lists.notepad, file.resume.notepad_count), c.sentences) << c.what;
+        EXPECT_EQ(draft_text(file.lists), c.draft) << c.what;
+        EXPECT_EQ(file.resume.draft_count, file.lists.draft_count) << c.what;
+        EXPECT_EQ(file.resume.notepad_count, c.notepad_count) << c.what;
+        EXPECT_EQ(file.resume.notepad_cursor, c.cursor) << c.what;
+        EXPECT_EQ(file.resume.draft_highlight, c.highlight) << c.what;
+        EXPECT_EQ(file.resume.selected_item, c.selected) << c.what;
+    }
+}
+
+// A file whose only defect is a gap is mended; one with another defect too
+// is not taken.
+TEST(WorkFileRead, AGapAloneIsMendedOnRead) {
+    WorkFile file = five_of_each();
+    file.lists.notepad[1].fill(0);
+    WorkFileBytes bytes = work_file_encode(file);
+    const auto read = work_file_read(std::string_view(bytes.data(), bytes.size()), 1);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(draft_text(read->lists), "S0  S4");
+    file.resume.theme_index = 1;  // of one theme
+    bytes = work_file_encode(file);
+    EXPECT_FALSE(work_file_read(std::string_view(bytes.data(), bytes.size()), 1).has_value());
 }
 
 TEST(WorkFileTidy, UnendedTextsAreCutAndTheSpareEntriesEmptied) {
