@@ -1,5 +1,7 @@
-// classview's benchmark on a class of 1,000 students, each with a work file
-// (made here with writer's codecs in a fresh lesson folder):
+// classview's benchmark on a class of 1,000 students (made here with
+// writer's codecs in a fresh lesson folder): 900 with a work file saved at
+// a time of their own, and 100 who finished (their records freed today),
+// each with a paragraph file carrying the name line, which the list looks for:
 //   - start to the first drawn list: classview runs headless with an empty
 //     key script, so it reads the class, draws the list and ends at its
 //     first wait for a key; the median of the runs' wall times;
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,16 +44,33 @@ fs::path make_lesson() {
     const std::vector<std::string> ideas = {"fins", "pods", "clicks"};
     const std::vector<std::string> sentences = {"Dolphins are smart.", "They swim in pods.",
                                                 "They click to find fish."};
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    const zesta::RecordDate signed_in{today.tm_year + 1900, today.tm_mon + 1, today.tm_mday};
     std::vector<e2e::FixtureStudent> class_list;
+    const fs::path students_folder = lesson / "STUDENTS";
+    fs::create_directories(students_folder);
     for (int i = 0; i < students; ++i) {
         e2e::FixtureStudent student;
         student.name = "Student " + std::to_string(i);
         student.class_code = std::to_string(i % 30);
-        student.work_field = ".\\" + work_name(i);
-        student.work = e2e::work_organizing("dolphins", ideas, sentences, {2, 0, 1});
+        student.date = signed_in;
+        if (i % 10 == 0) {
+            // Finished: the record freed, the paragraph saved as text.
+            student.free = true;
+            std::ofstream(students_folder / ("P" + work_name(i).substr(1) + ".TXT"), std::ios::binary)
+                << "Mon Mar  2 09:30:00 2026\r\n\r\n" << student.name << "\r\n\r\n\r\n\r\n"
+                << sentences[0] << "\r\n\r\n";
+        } else {
+            student.work_field = ".\\" + work_name(i);
+            student.work = e2e::work_organizing("dolphins", ideas, sentences, {2, 0, 1});
+            student.saved_at = e2e::FixtureStudent::Time{today.tm_year + 1900, today.tm_mon + 1,
+                                                         today.tm_mday, i % 24, i % 60};
+        }
         class_list.push_back(student);
     }
-    e2e::write_class((lesson / "STUDENTS").string(), class_list);
+    e2e::write_class(students_folder.string(), class_list);
     std::ofstream(lesson / "none.keys") << "# no key: the first wait for one ends the run\n";
     return lesson;
 }

@@ -128,6 +128,10 @@ int64_t minutes_of(const pc::DosDateTime& time) {
     return local_minutes(time.year, time.month, time.day, time.hour, time.minute);
 }
 
+std::string worked_text(const pc::DosDateTime& time, int64_t now) {
+    return last_worked_text(time.year, time.month, time.day, time.hour, time.minute, now);
+}
+
 // The last component of a typed path ("STUDENTS\ANN.TXT" gives "ANN.TXT").
 std::string last_component(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/:");
@@ -139,10 +143,10 @@ std::string last_component(const std::string& path) {
 // Exit), and the sign-in day orders the row.
 void set_last_worked(ClassRow& row, int64_t saved_ns, int64_t today) {
     if (saved_ns != 0) {
-        const int64_t saved = minutes_of(pc::dos_local_time(saved_ns));
-        if (saved >= row.worked_minutes) {
-            row.worked_minutes = saved;
-            row.last_worked = last_worked_text(saved, today);
+        const pc::DosDateTime saved = pc::dos_local_time(saved_ns);
+        if (minutes_of(saved) >= row.worked_minutes) {
+            row.worked_minutes = minutes_of(saved);
+            row.last_worked = worked_text(saved, today);
             return;
         }
     }
@@ -184,35 +188,48 @@ std::string name_line_of(const std::string& path) {
     return lines[1];
 }
 
-// The newest text file of the folders whose name line is the student's.
+// The text files of the folders that carry a name line, by that line in
+// capitals: the newest of each. The folders are listed once a reading, and
+// only when a finished student is to be looked up.
 struct ParagraphFinder {
     std::vector<std::string> folders;  // DOS folders ("" or ending in a backslash)
     const WorkCache& previous;
     WorkCache& seen;
+    struct Found {
+        std::string file;
+        int64_t modified_ns = 0;
+    };
+    std::map<std::string, Found> by_name{};
+    bool listed = false;
 
     std::string find(const std::string& name, int64_t& modified_ns) {
-        std::string found;
+        if (!listed) list();
+        const auto found = by_name.find(in_capitals(name));
+        if (found == by_name.end()) return {};
+        modified_ns = found->second.modified_ns;
+        return found->second.file;
+    }
+
+    void list() {
+        listed = true;
         for (const std::string& folder : folders) {
             pc::FindData entry;
             for (bool more = pc::dos_find_first(folder + "*.*", 0, entry); more;
                  more = pc::dos_find_next(entry)) {
+                // Work files have their own size; a paragraph is small.
                 if (entry.size > paragraph_size_limit || entry.size == work_file_size ||
                     entry.size < date_line_length)
                     continue;
-                const std::string path = folder + entry.name;
-                if (!student_names_equal(name_line(path, entry), name)) continue;
-                if (found.empty() || entry.modified_ns > modified_ns) {
-                    found = entry.name;
-                    modified_ns = entry.modified_ns;
-                }
+                const std::string line = name_line(folder + entry.name, entry);
+                if (line.empty()) continue;
+                Found& newest = by_name[in_capitals(line)];
+                if (newest.file.empty() || entry.modified_ns > newest.modified_ns)
+                    newest = {entry.name, entry.modified_ns};
             }
         }
-        return found;
     }
 
-    const std::string& name_line(const std::string& path, const pc::FindData& entry) {
-        const auto cached = seen.paragraphs.find(path);
-        if (cached != seen.paragraphs.end()) return cached->second.name_line;
+    std::string name_line(const std::string& path, const pc::FindData& entry) {
         const auto before = previous.paragraphs.find(path);
         WorkCache::Paragraph paragraph;
         if (before != previous.paragraphs.end() && before->second.size == entry.size &&
@@ -235,8 +252,9 @@ ClassRow finished_row(const StudentRecord& record, int number, ParagraphFinder& 
     if (row.paragraph_file.empty()) {
         row.last_worked = row.signed_in;
     } else {
-        row.worked_minutes = minutes_of(pc::dos_local_time(modified_ns));
-        row.last_worked = last_worked_text(row.worked_minutes, today);
+        const pc::DosDateTime saved = pc::dos_local_time(modified_ns);
+        row.worked_minutes = minutes_of(saved);
+        row.last_worked = worked_text(saved, today);
         row.paragraph_file = shown_text(row.paragraph_file);
     }
     return row;

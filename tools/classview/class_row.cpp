@@ -66,29 +66,18 @@ int64_t local_minutes(int year, int month, int day, int hour, int minute) {
     return (days * 24 + hour) * 60 + minute;
 }
 
-std::string last_worked_text(int64_t minutes, int64_t today_minutes) {
-    constexpr int64_t day = 24 * 60;
-    const int64_t today = today_minutes - (today_minutes % day + day) % day;
-    if (minutes >= today && minutes < today + day) {
+std::string last_worked_text(int year, int month, int day, int hour, int minute,
+                             int64_t now_minutes) {
+    constexpr int64_t minutes_a_day = 24 * 60;
+    const int64_t today = now_minutes - (now_minutes % minutes_a_day + minutes_a_day) % minutes_a_day;
+    const int64_t at = local_minutes(year, month, day, hour, minute);
+    if (at >= today && at < today + minutes_a_day) {
         char text[16];
-        const int64_t of_day = minutes - today;
-        std::snprintf(text, sizeof text, "today %02d:%02d", static_cast<int>(of_day / 60),
-                      static_cast<int>(of_day % 60));
+        std::snprintf(text, sizeof text, "today %02d:%02d", hour % 100, minute % 100);
         return text;
     }
-    if (minutes >= today - day && minutes < today) return "yesterday";
-    // The civil date back from the day number.
-    const int64_t days = (minutes - (minutes % day + day) % day) / day;
-    const int64_t z = days + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-    return date_text(y, m, d);
+    if (at >= today - minutes_a_day && at < today) return "yesterday";
+    return date_text(year, month, day);
 }
 
 }  // namespace zesta

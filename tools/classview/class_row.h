@@ -68,8 +68,9 @@ std::string where_text(const ClassRow& row);
 // Minutes since 1970-01-01 of a local date and time, for ordering.
 int64_t local_minutes(int year, int month, int day, int hour, int minute);
 // "today 10:42", "yesterday", or the date: a time of change as a teacher
-// reads it on the day given.
-std::string last_worked_text(int64_t minutes, int64_t today_minutes);
+// reads it at the time given (both local, as minutes).
+std::string last_worked_text(int year, int month, int day, int hour, int minute,
+                             int64_t now_minutes);
 
 // A text from a file as the screen shows it: control bytes become '?', so a
 // name can neither move the cursor nor end a row.

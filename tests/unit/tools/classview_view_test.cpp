@@ -94,14 +94,16 @@ TEST(ClassviewTexts, WhereNamesTheHeadingOrTheParagraphFile) {
 
 TEST(ClassviewTexts, LastWorkedReadsTodayYesterdayOrTheDate) {
     const int64_t now = local_minutes(2026, 3, 2, 9, 30);
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 2, 8, 5), now), "today 08:05");
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 2, 0, 0), now), "today 00:00");
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 1, 23, 59), now), "yesterday");
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 1, 0, 0), now), "yesterday");
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 2, 28, 23, 59), now), "2026-02-28");
-    EXPECT_EQ(last_worked_text(local_minutes(2024, 2, 29, 12, 0), now), "2024-02-29");
-    EXPECT_EQ(last_worked_text(local_minutes(2026, 3, 3, 7, 0), now), "2026-03-03")
+    EXPECT_EQ(last_worked_text(2026, 3, 2, 8, 5, now), "today 08:05");
+    EXPECT_EQ(last_worked_text(2026, 3, 2, 0, 0, now), "today 00:00");
+    EXPECT_EQ(last_worked_text(2026, 3, 1, 23, 59, now), "yesterday");
+    EXPECT_EQ(last_worked_text(2026, 3, 1, 0, 0, now), "yesterday");
+    EXPECT_EQ(last_worked_text(2026, 2, 28, 23, 59, now), "2026-02-28");
+    EXPECT_EQ(last_worked_text(2024, 2, 29, 12, 0, now), "2024-02-29");
+    EXPECT_EQ(last_worked_text(2026, 3, 3, 7, 0, now), "2026-03-03")
         << "a clock ahead of this station's";
+    EXPECT_EQ(last_worked_text(2026, 1, 1, 10, 0, local_minutes(2026, 1, 2, 1, 0)), "yesterday")
+        << "across the year's end";
     EXPECT_EQ(local_minutes(1970, 1, 1, 0, 1), 1);
     EXPECT_EQ(local_minutes(2026, 3, 1, 0, 0) - local_minutes(2026, 2, 28, 0, 0), 24 * 60);
 }
