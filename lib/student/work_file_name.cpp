@@ -40,6 +40,14 @@ std::optional<std::string> work_file_name_check(const std::array<char, 15>& fiel
     return std::string(name);
 }
 
+bool work_file_name_made(std::string_view name) {
+    constexpr std::size_t made_length = 8;
+    if (name.size() != made_length) return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
 std::string work_file_path(const std::string& data_directory, const std::string& name) {
     return data_directory + name;
 }

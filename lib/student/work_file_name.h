@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zesta {
 
@@ -19,6 +20,10 @@ constexpr const char* work_file_prefix = ".\\";
 // The work file's own name (without ".\") when the field holds one of the
 // accepted form; nothing otherwise.
 std::optional<std::string> work_file_name_check(const std::array<char, 15>& field);
+
+// Whether a name found in the data directory has the form create-unique
+// gives a work file: eight capital letters and digits, no extension.
+bool work_file_name_made(std::string_view name);
 
 // Where a checked name lies: the data directory (empty, or ending in a
 // backslash) followed by the name.

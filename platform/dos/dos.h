@@ -159,6 +159,9 @@ struct DosDateTime {
 };
 // The local date and time: ZESTA_NOW (when set) plus the time the clock has run.
 DosDateTime dos_now();
+// The host's time now, in nanoseconds on the scale of FindData::modified_ns:
+// the files' own clock (ZESTA_NOW does not move it), to tell a file's age.
+int64_t dos_host_now_ns();
 // The host's time of a file (FindData::modified_ns) as a local date and time.
 DosDateTime dos_local_time(int64_t host_ns);
 

@@ -2,6 +2,8 @@
 // platform's wall clock (ZESTA_NOW plus the time the clock has run).
 #include <time.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -54,6 +56,12 @@ DosDateTime dos_local_time(int64_t host_ns) {
     struct tm local {};
     if (localtime_r(&seconds, &local) == nullptr) return date_time_of(seconds);
     return date_time_of(static_cast<int64_t>(seconds) + local.tm_gmtoff);
+}
+
+int64_t dos_host_now_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 }  // namespace pc

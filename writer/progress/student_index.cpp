@@ -1,10 +1,12 @@
 #include "writer/progress/student_index.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "lib/record/record_file.h"
 #include "platform/dos/dos.h"
+#include "lib/student/work_file.h"
 #include "lib/student/work_file_name.h"
 
 namespace zesta {
@@ -91,17 +93,41 @@ ScanChoice choose(const std::vector<StudentRecord>& records, const StudentRecord
     return choice;
 }
 
+bool named_in_use(const std::vector<StudentRecord>& records, std::string_view name) {
+    for (const StudentRecord& record : records) {
+        if (record_unused(record)) continue;
+        const auto other = work_file_name_check(record.work_file_name);
+        if (other && pc::dos_equal_ignoring_case(*other, name)) return true;
+    }
+    return false;
+}
+
 // The work file of an expired record, unless a record in use still names it.
 std::optional<std::string> deletable_work_file(const std::vector<StudentRecord>& records,
                                                const StudentRecord& expired) {
     const auto name = work_file_name_check(expired.work_file_name);
-    if (!name) return std::nullopt;
-    for (const StudentRecord& record : records) {
-        if (record_unused(record)) continue;
-        const auto other = work_file_name_check(record.work_file_name);
-        if (other && pc::dos_equal_ignoring_case(*other, *name)) return std::nullopt;
-    }
+    if (!name || named_in_use(records, *name)) return std::nullopt;
     return name;
+}
+
+constexpr int64_t left_file_age_ns = 24LL * 60 * 60 * 1000000000;
+
+// Work files a crash left behind: whole work files no record in use names
+// (a kill between a save's new file and its index write, an expired
+// student's delete cut off). They go once older than a day; a younger one
+// may be another station's save, whose record names it only once it is
+// whole. A file that will not go stays for cleanup.
+void delete_left_work_files(const std::string& data_directory,
+                            const std::vector<StudentRecord>& records) {
+    const int64_t now = pc::dos_host_now_ns();
+    pc::FindData found;
+    for (bool more = pc::dos_find_first(data_directory + "*.", 0, found); more;
+         more = pc::dos_find_next(found)) {
+        if (!work_file_name_made(found.name) || found.size != work_file_size) continue;
+        if (now - found.modified_ns < left_file_age_ns || named_in_use(records, found.name))
+            continue;
+        pc::dos_delete(work_file_path(data_directory, found.name));
+    }
 }
 
 // A missing file counts as deleted.
@@ -165,6 +191,7 @@ bool find_and_write(Lesson& lesson, HeldIndex& index) {
         const auto name = deletable_work_file(*records, (*records)[static_cast<std::size_t>(i)]);
         if (name && !delete_work_file(state.data_directory, *name)) deleted_all = false;
     }
+    delete_left_work_files(state.data_directory, *records);
     return deleted_all;
 }
 

@@ -257,4 +257,35 @@ TEST(WriterIndex, AWorkFileNamedLikeADeviceIsNeverOpened) {
     EXPECT_TRUE(has(result.snap("a"), "Welcome to Zesta!")) << result.snap("a");
 }
 
+// Work files a crash left (no record in use names them) go at a sign-in
+// once older than a day; a younger one (another station may be saving it),
+// one a record in use names, and files of other forms or sizes stay.
+TEST(WriterIndex, WorkFilesACrashLeftGoOnceADayOld) {
+    ProgressLesson lesson;
+    StudentRecord freed = student("Bea Kim", "", {2026, 3, 1}, ".\\FREENAME");
+    freed.free = true;
+    lesson.write_records({student("Cal Orr", "", {2026, 3, 1}, ".\\NAMED001"), freed});
+    struct File {
+        const char* name;
+        std::size_t size;
+        bool old, stays;
+    };
+    const File files[] = {
+        {"ORPHAN01", 7490, true, false}, {"FREENAME", 7490, true, false},
+        {"YOUNG001", 7490, false, true}, {"NAMED001", 7490, true, true},
+        {"SHORT001", 100, true, true},   {"NOTES001.TXT", 7490, true, true},
+        {"lower001", 7490, true, true},
+    };
+    for (const File& file : files) {
+        const std::string path = lesson.data_folder() + "/" + file.name;
+        e2e::write_file(path, std::string(file.size, '\0'));
+        if (file.old)
+            fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(25));
+    }
+    auto result = lesson.run("Space snap:a");
+    EXPECT_TRUE(has(result.snap("a"), "Save & Exit")) << result.snap("a");
+    for (const File& file : files)
+        EXPECT_EQ(e2e::file_exists(lesson.data_folder() + "/" + file.name), file.stays) << file.name;
+}
+
 }  // namespace
