@@ -2,12 +2,12 @@
 // bitmap fonts (gzipped or plain) and the Hershey .jhf stroked fonts and
 // writes them out as C++ tables, so the programs need no font files at run
 // time. Every font holds all 256 characters of the PC set: the bitmap ones
-// take each character's glyph through the PSF's Unicode table (whatever
-// code page the font was drawn for); the stroked ones compose the accented
+// take each character's glyph through the PSFs' Unicode tables (whatever
+// code page a font was drawn for), from the first font that has it; the stroked ones compose the accented
 // letters from their base letters and draw the other characters of the
 // upper half from the 8x16 glyph.
 //
-//   zesta_fontgen PSF_8X8 PSF_8X16 JHF_TRIPLEX JHF_SMALL OUTPUT.cpp
+//   zesta_fontgen PSF_8X8[,PSF...] PSF_8X16[,PSF...] JHF_TRIPLEX JHF_SMALL OUTPUT.cpp
 #include <zlib.h>
 
 #include <algorithm>
@@ -79,45 +79,74 @@ void read_psf2_table(const std::vector<unsigned char>& data, size_t at, size_t c
     }
 }
 
-// Returns the 256 glyphs of the PC character set, `height` rows each (the
-// top rows of a taller font's glyphs), from a PSF1 or PSF2 font of width 8
-// with a Unicode table.
-bool read_psf(const std::string& path, int height, std::vector<unsigned char>& glyphs) {
+// A PSF1 or PSF2 font of width 8 with a Unicode table, loaded whole.
+struct PsfFont {
+    std::string path;
     std::vector<unsigned char> data;
-    if (!read_gzip(path, data)) return false;
-    size_t offset, count, size;
+    size_t offset = 0, count = 0, size = 0;
     UnicodeTable table;
+};
+
+bool load_psf(const std::string& path, PsfFont& font) {
+    font.path = path;
+    std::vector<unsigned char>& data = font.data;
+    if (!read_gzip(path, data)) return false;
     if (data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04) {
-        offset = 4;
-        count = (data[2] & 1) ? 512 : 256;
-        size = data[3];
+        font.offset = 4;
+        font.count = (data[2] & 1) ? 512 : 256;
+        font.size = data[3];
         if ((data[2] & 2) == 0) return std::fprintf(stderr, "%s has no Unicode table\n", path.c_str()), false;
-        read_psf1_table(data, offset + count * size, count, table);
+        if (data.size() < font.offset + font.count * font.size) return false;
+        read_psf1_table(data, font.offset + font.count * font.size, font.count, font.table);
     } else if (data.size() >= 32 && data[0] == 0x72 && data[1] == 0xb5 && data[2] == 0x4a &&
                data[3] == 0x86) {
         auto word = [&](size_t at) {
             return size_t(data[at]) | size_t(data[at + 1]) << 8 | size_t(data[at + 2]) << 16 |
                    size_t(data[at + 3]) << 24;
         };
-        offset = word(8);
-        count = word(16);
-        size = word(20);
+        font.offset = word(8);
+        font.count = word(16);
+        font.size = word(20);
         if (word(28) != 8) return false;
         if ((word(12) & 1) == 0) return std::fprintf(stderr, "%s has no Unicode table\n", path.c_str()), false;
-        read_psf2_table(data, offset + count * size, count, table);
+        if (data.size() < font.offset + font.count * font.size) return false;
+        read_psf2_table(data, font.offset + font.count * font.size, font.count, font.table);
     } else {
         return false;
     }
-    if (size < size_t(height) || data.size() < offset + count * size) return false;
+    return true;
+}
+
+// Returns the 256 glyphs of the PC character set, `height` rows each (the
+// top rows of a taller font's glyphs), each character from the first of the
+// comma-separated fonts whose Unicode table has it. The first font gives the
+// look (the ASCII glyphs the screens have always had); the later ones fill in
+// what it lacks.
+bool read_psf(const std::string& paths, int height, std::vector<unsigned char>& glyphs) {
+    std::vector<PsfFont> fonts;
+    std::istringstream list(paths);
+    for (std::string path; std::getline(list, path, ',');) {
+        fonts.emplace_back();
+        if (!load_psf(path, fonts.back())) return false;
+        if (fonts.back().size < size_t(height)) return false;
+    }
     glyphs.clear();
     for (int c = 0; c < bitmap_glyphs; ++c) {
         const char32_t wanted = pc::cp437_glyph_unicode(static_cast<unsigned char>(c));
-        const auto found = table.find(wanted);
-        if (found == table.end())
-            return std::fprintf(stderr, "%s has no glyph for U+%04X\n", path.c_str(),
+        const PsfFont* source = nullptr;
+        size_t index = 0;
+        for (const PsfFont& font : fonts) {
+            const auto found = font.table.find(wanted);
+            if (found == font.table.end()) continue;
+            source = &font;
+            index = found->second;
+            break;
+        }
+        if (source == nullptr)
+            return std::fprintf(stderr, "%s has no glyph for U+%04X\n", paths.c_str(),
                                 unsigned(wanted)),
                    false;
-        const auto first = data.begin() + std::ptrdiff_t(offset + found->second * size);
+        const auto first = source->data.begin() + std::ptrdiff_t(source->offset + index * source->size);
         glyphs.insert(glyphs.end(), first, first + height);
     }
     return true;

@@ -42,6 +42,24 @@ TEST(BitmapFont, ArrowsPointTheirWay) {
     }
 }
 
+// The letters keep the drawing every screen was made with when the fonts
+// grew to the whole PC set (a font that merely covers the set draws "A",
+// "j" and "y" otherwise).
+TEST(BitmapFont, LettersKeepTheirDrawing) {
+    const uint8_t a8[8] = {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00};
+    const uint8_t j8[8] = {0x06, 0x00, 0x06, 0x06, 0x06, 0x66, 0x66, 0x3C};
+    const uint8_t y8[8] = {0x00, 0x00, 0xC6, 0xC6, 0xC6, 0x7E, 0x06, 0xFC};
+    const uint8_t a16[16] = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE,
+                             0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00, 0x00, 0x00};
+    const uint8_t y16[16] = {0x00, 0x00, 0x00, 0x00, 0x00, 0xC6, 0xC6, 0xC6,
+                             0xC6, 0xC6, 0xC6, 0x7E, 0x06, 0x0C, 0xF8, 0x00};
+    EXPECT_EQ(std::memcmp(pc::font_8x8_glyph('A'), a8, 8), 0);
+    EXPECT_EQ(std::memcmp(pc::font_8x8_glyph('j'), j8, 8), 0);
+    EXPECT_EQ(std::memcmp(pc::font_8x8_glyph('y'), y8, 8), 0);
+    EXPECT_EQ(std::memcmp(pc::font_8x16_glyph('A'), a16, 16), 0);
+    EXPECT_EQ(std::memcmp(pc::font_8x16_glyph('y'), y16, 16), 0);
+}
+
 // Every character of the PC set has its glyph, picked by its Unicode value:
 // only the blanks (0, space, the no-break space 0xFF) are empty.
 TEST(BitmapFont, EveryCharacterIsDrawn) {
