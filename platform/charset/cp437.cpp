@@ -1,6 +1,7 @@
 #include "platform/charset/cp437.h"
 
 #include <array>
+#include <cstring>
 
 namespace pc {
 namespace {
@@ -131,9 +132,17 @@ bool utf8_valid(std::string_view text) {
     return true;
 }
 
+// Eight bytes at a time: every text a program loads passes through here.
 bool has_upper_half(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if ((eight & high_bits) != 0) return true;
+    }
+    for (; at < text.size(); ++at)
+        if (static_cast<unsigned char>(text[at]) >= 0x80) return true;
     return false;
 }
 

@@ -61,6 +61,19 @@ TEST(Cp437, Utf8Validity) {
     for (const Case& c : cases) EXPECT_EQ(pc::utf8_valid(c.text), c.valid) << c.text;
 }
 
+// Wherever the one byte of the upper half stands, inside the eight-byte
+// steps or in the tail after them.
+TEST(Cp437, UpperHalfFoundAnywhere) {
+    EXPECT_FALSE(pc::has_upper_half(""));
+    EXPECT_FALSE(pc::has_upper_half(std::string(21, '\x7F')));
+    for (std::size_t at = 0; at < 21; ++at) {
+        std::string text(21, 'a');
+        text[at] = '\x80';
+        EXPECT_TRUE(pc::has_upper_half(text)) << at;
+        EXPECT_FALSE(pc::has_upper_half(std::string_view(text).substr(0, at))) << at;
+    }
+}
+
 TEST(Cp437, DosCaseFolding) {
     EXPECT_EQ(pc::cp437_upper('a'), 'A');
     EXPECT_EQ(pc::cp437_upper(0x82), 0x90);  // é É
