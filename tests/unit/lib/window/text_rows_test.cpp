@@ -88,6 +88,33 @@ TEST_F(TextRows, EveryLetterStandsInsideItsRowsBars) {
     }
 }
 
+// The student's accented sample in the window font, the key prompt's and
+// the title's: every character is drawn, and the line is as wide as its
+// plain letters make it, so it measures and wraps as they do.
+TEST_F(TextRows, EveryCharacterOfAnAccentedLineIsDrawnInEachFont) {
+    const std::string accented = "Caf\x82, na\x8Bve, Zo\x89, \xA5" "and\xA3, Stra\xE1" "e, 3 \x9C";
+    const std::string plain = "Cafe, naive, Zoe, Nandu, Stra\xE1" "e, 3 \x9C";
+    const std::function<void()> fonts[] = {
+        [&] { window_select_font(table); },
+        [&] { bgi::settextstyle(screen.prompt_font, bgi::HORIZ_DIR, screen.prompt_size); },
+        [&] { title_size_search(screen, accented, 0, screen.max_x); },
+    };
+    for (const auto& select : fonts) {
+        select();
+        EXPECT_EQ(bgi::textwidth(accented.c_str()), bgi::textwidth(plain.c_str()));
+        bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+        bgi::setcolor(14);
+        for (const char c : accented) {
+            if (c == ' ') continue;
+            SCOPED_TRACE(testing::Message() << "char " << int(static_cast<unsigned char>(c)));
+            bgi::cleardevice();
+            const char one[2] = {c, '\0'};
+            bgi::outtextxy(100, 100, one);
+            EXPECT_GE(ink_rows(14).top, 0) << "nothing drawn";
+        }
+    }
+}
+
 // The wipe of a row reaches 5 pixels into the row below it, and a redraw
 // wipes the cells a wrap left empty in rows it does not draw again: the
 // letters of the row below must begin lower than that.
