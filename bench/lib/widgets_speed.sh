@@ -26,15 +26,6 @@ window_bench_start "$screen"
 # The title scenes read the glove from the working folder.
 cp "$source_dir/lessons/demo/glove.def" "$work/"
 
-# CPU time of all threads of a process, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-# Context switches of all threads of a process: how often it woke.
-switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
-}
-now_ns() { date +%s%N; }
-
 # Starts a scene in the window and waits for the window; sets program_pid and window.
 start_scene() {  # name [ENV=VALUE...]
     local name=$1

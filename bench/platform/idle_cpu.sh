@@ -2,9 +2,10 @@
 # CPU time of a program waiting in the window backend under Xvfb, for each
 # kind of wait: key read, 5 s delays, a tick-polling loop (and the same with a
 # small animation): each should stay under 1% of one core; and a loop on the
-# keyboard status check alone ("spin"), under 2%, whose keys still reach the
-# screen within 2 ms (typed with xdotool, which is installed when missing);
-# and a key read after a message was read aloud ("spoken"), as "key".
+# keyboard status check alone ("spin"), under 1% (its pauses grow from 1 ms to
+# 10 ms), whose keys still reach the screen within 2 ms: a key ends the pause
+# (typed with xdotool, which is installed when missing); and a key read after
+# a message was read aloud ("spoken"), as "key".
 # Usage: bench/platform/idle_cpu.sh BUILD_DIR [SECONDS]
 set -eu
 build=${1:?usage: idle_cpu.sh BUILD_DIR [SECONDS]}

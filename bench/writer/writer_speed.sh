@@ -11,6 +11,22 @@
 #     under 2 ms).
 # A key script takes writer to each place (typed first, then the keyboard
 # takes over); xdotool presses the measured keys. Prints one line per figure.
+# Then, measured outside the program and beside the floor of a minimal SDL
+# program in the same run (ZESTA_BENCH_ROUNDS rounds, default 3), a table:
+#   - key to pixel (keylat: from the XTest press to the first grab of the
+#     window that shows the change) at each screen, median and 90th
+#     percentile, next to sdl_floor's (a whole-window change, software
+#     renderer); goals: at most 0.8 ms median and 1.2 ms p90 for the
+#     chooser's page turn and the organizing page;
+#   - CPU of the program and the X server together, and the program's
+#     wake-ups a second, while it waits at each screen, next to sdl_floor's
+#     idle figures (18 presents a second) and still; goals: 0.08% and no
+#     more wake-ups than the cursor's blinks (6 a second) at an edit box,
+#     0.3% at the title's animation, 1% and 150 a second for a loop on the
+#     keyboard status check (idle_cpu spin).
+# keylat.c and sdl_floor.c come from ZESTA_MEASURE_TOOLS (default
+# ../shared/tools beside the source tree) and are built into
+# BUILD_DIR/bench/measure; without them the table is left out.
 # Run by hand, not by ctest:
 #   bench/writer/writer_speed.sh BUILD_DIR [CYCLES]
 # ZESTA_BENCH_SCREEN sets Xvfb's screen (default 1024x768x24: the window at 1:1).
@@ -18,6 +34,9 @@ set -eu
 build=${1:?usage: writer_speed.sh BUILD_DIR [CYCLES]}
 cycles=${2:-20}
 writer=$(realpath "$build/writer/writer")
+editor=$(realpath "$build/themeedit/zq-te")
+spinner=$(realpath "$build/bench/platform/idle_cpu")
+measure=$(realpath -m "$build/bench/measure")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=../support/window_bench.sh
 source "$source_dir/bench/support/window_bench.sh"
@@ -60,11 +79,11 @@ run_in_lesson() {  # [ENV=VALUE...] COMMAND...
         ZESTA_KEYS="$work/lesson/keys.txt" ZESTA_NOW=2026-03-02T09:30:00 "$@"
 }
 
-# Starts writer on a fresh lesson; sets program_pid and window.
+# Starts writer (or PROGRAM) on a fresh lesson; sets program_pid and window.
 start_writer() {  # keys [ENV=VALUE...]
     fresh_lesson "$1"
     shift
-    run_in_lesson "$@" "$writer" &
+    run_in_lesson "$@" "${PROGRAM:-$writer}" &
     program_pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1)
     xdotool windowfocus "$window"
@@ -79,6 +98,9 @@ stop_writer() {
 settle() { sleep "${1:-2}"; }
 
 echo "screen $screen, $cycles cycles a measurement"
+
+# ZESTA_BENCH_ONLY=outside leaves out the measurements inside the program (1 to 5).
+if [ "${ZESTA_BENCH_ONLY:-}" != outside ]; then
 
 # 1. Peak memory: the whole lesson, from the title screens to the output
 # screen's save.
@@ -133,3 +155,87 @@ done
 wait_lines "$work/page.log" $((20 * cycles))
 stop_writer
 percentiles "organizing page Up/Down" "$work/page.log"
+
+fi
+
+# 6. Measured outside, beside the floor, in rounds.
+if ! build_measure_tools "$measure"; then
+    echo "no keylat.c and sdl_floor.c (set ZESTA_MEASURE_TOOLS): no outside measurement"
+    exit 0
+fi
+rounds=${ZESTA_BENCH_ROUNDS:-3}
+presses=${ZESTA_BENCH_PRESSES:-60}
+idle_seconds=${ZESTA_BENCH_IDLE_SECONDS:-8}
+to_sentence_box="$to_free_list"' F10 Space Space Space Enter'
+: >"$work/table"
+# The floor draws as writer does: SDL's software renderer on the software
+# window surface (SDL's GL-backed one costs ten times the CPU). Started
+# with &, so $! is the floor itself.
+floor_sdl() { SDL_FRAMEBUFFER_ACCELERATION=0 FLOOR_RENDERER=software exec "$@"; }
+# One figure of the round: "round screen key-median key-p90 cpu wake-ups".
+figure() { echo "$round $*" >>"$work/table"; }
+
+# Starts the program at the place, measures the keys and, with idle, the
+# wait; stops it.
+measure_screen() {  # label settle keys cycle condition idle [PROGRAM]
+    PROGRAM=${7:-} start_writer "$3"
+    settle "$2"
+    local keys="- -" waiting="- -"
+    [ "$6" = idle ] && waiting=$(waiting_cost "$program_pid" "$idle_seconds")
+    [ -n "$4" ] && keys=$(key_to_pixel Zesta "$presses" "$4" "$5")
+    stop_writer
+    figure "$1" "$keys" "$waiting"
+}
+
+for round in $(seq "$rounds"); do
+    echo "round $round of $rounds (load $(cut -d' ' -f1 /proc/loadavg))"
+    # The floor: a whole-window change a key, and its idle loops.
+    floor_sdl "$measure/sdl_floor" keylat 2>/dev/null &
+    program_pid=$!
+    sleep 1
+    figure "floor: sdl_floor, software renderer" "$(key_to_pixel sdl_floor "$presses" "a,a")" "- -"
+    stop_writer
+    for mode in idle idle-still; do
+        floor_sdl "$measure/sdl_floor" "$mode" $((idle_seconds + 2)) >/dev/null 2>&1 &
+        program_pid=$!
+        sleep 1
+        figure "floor: sdl_floor $mode" "- -" "$(waiting_cost "$program_pid" "$idle_seconds")"
+        stop_writer
+    done
+
+    measure_screen "writer title, animated" 2 "" "" 1 idle
+    measure_screen "writer sign-in name box" 3 "Space" "" 1 idle
+    measure_screen "writer chooser Down" 4 "$to_chooser Down Down" "Down,Down,Down,Up,Up,Up" \
+        'k != 2 && k != 5' idle
+    measure_screen "writer chooser page turn" 4 "$to_chooser Down Down" "Down,Down,Down,Up,Up,Up" \
+        'k == 2 || k == 5' ""
+    measure_screen "writer list editor PgUp/PgDn" 6 "$to_free_list" "Prior*5,Next*5" 1 idle
+    measure_screen "writer topic sentence box typing" 6 "$to_sentence_box" "a,BackSpace" 1 idle
+    measure_screen "writer pick screen Enter" 8 "$to_pick" "Return,BackSpace" 'k == 0' ""
+    measure_screen "writer organizing page Up/Down" 10 "$to_page" "Up*10,Down*10" 1 idle
+    # End first: the field starts in overwrite mode, and an a typed over an
+    # a would change nothing but the cursor's place.
+    measure_screen "zq-te topic field typing" 4 "Space Down Enter End" "a,BackSpace" 1 idle "$editor"
+
+    # A loop on the keyboard status check alone.
+    DISPLAY=$DISPLAY ZESTA_DISPLAY=sdl SDL_AUDIODRIVER=dummy "$spinner" spin &
+    program_pid=$!
+    sleep 3
+    figure "loop on the key status (spin)" "- -" "$(waiting_cost "$program_pid" "$idle_seconds")"
+    stop_writer
+done
+
+# The table: each screen's figures of every round, side by side.
+echo
+echo "| screen | key to pixel median (p90), ms, by round | CPU while waiting (process + X), by round | wake-ups a second, by round |"
+echo "|---|---|---|---|"
+awk '{
+    round = $1; cpu = $(NF - 1); wakes = $NF; p90 = $(NF - 2); median = $(NF - 3)
+    label = $2; for (i = 3; i <= NF - 4; i++) label = label " " $i
+    if (!(label in seen)) { seen[label] = 1; order[++n] = label }
+    key[label] = key[label] (key[label] == "" ? "" : " / ") (median == "-" ? "-" : median " (" p90 ")")
+    c[label] = c[label] (c[label] == "" ? "" : " / ") (cpu == "-" ? "-" : cpu "%")
+    w[label] = w[label] (w[label] == "" ? "" : " / ") wakes
+} END {
+    for (i = 1; i <= n; i++) printf "| %s | %s | %s | %s |\n", order[i], key[order[i]], c[order[i]], w[order[i]]
+}' "$work/table"

@@ -104,7 +104,9 @@ void find_changed_rects(const uint8_t* now, const uint8_t* shown, int width, int
                         std::vector<PixelRect>& rects) {
     assert(width % tile_width == 0 && width <= 64 * tile_width);
     rects.clear();
-    std::vector<int> last_band;
+    // Kept from call to call: a cursor's blink then allocates nothing.
+    static thread_local std::vector<int> last_band;
+    last_band.clear();
     const int tiles = width / tile_width;
     for (int top = first - first % band_rows; top <= last; top += band_rows) {
         Band band{now, shown, width, std::max(top, first), std::min(top + band_rows - 1, last), {}};

@@ -159,10 +159,12 @@ class SdlBackend : public Backend, private ScriptClock {
             // device once it has played; then it blocks as before.
             speech_->close_if_played();
             if (speech_->device_open()) wake_at = std::min(wake_at, now + speech_check_ms);
+            // A millisecond more: the wait's clock runs a little apart from
+            // SDL's, and a wake-up just before the time would only wait again.
             const int timeout = wake_at == forever
                                     ? -1
                                     : static_cast<int>(std::min<uint64_t>(
-                                          wake_at > now ? wake_at - now : 0, INT_MAX));
+                                          wake_at > now ? wake_at - now + 1 : 0, INT_MAX));
             wait_for_events(timeout);
         }
     }

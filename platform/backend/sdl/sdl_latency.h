@@ -1,7 +1,8 @@
 #pragma once
 // A benchmark aid: with ZESTA_LATENCY_LOG=FILE set, the time from each key
-// press arriving from SDL to the end of the present that shows its effect is
-// appended to FILE, one line of microseconds per key. A key whose effect is
+// press arriving from SDL to the end of the present that shows its effect
+// (its pixels sent to the display) is appended to FILE, one line of
+// microseconds per key. A key whose effect is
 // not on the screen by the time the program next sits idle (it changed
 // nothing) is left out. Without the setting nothing is recorded.
 #include <cstdint>
