@@ -4,7 +4,8 @@
 // over a small letter the accent takes the room up to the capital line;
 // under an accent a capital is drawn lower (squeezed towards the baseline)
 // to leave that room. Its width is the base letter's, so a line measures and
-// wraps as it would with the plain letters. The other characters (symbols,
+// wraps as it would with the plain letters. The sharp s is drawn in strokes
+// of its own. The other characters (symbols,
 // Greek letters, box drawing) are their 8x16 bitmap glyphs as strokes: each
 // run of dots across or down a line, each lone dot a point.
 #include "platform/fonts/fontgen_upper_half.h"
@@ -177,6 +178,26 @@ StrokeGlyph from_bitmap(const unsigned char* rows) {
     return glyph;
 }
 
+// The sharp s as strokes of the font's own kind (its 8x16 glyph would show
+// as blocks at the title's size): a stem, an arch over the top and a bowl
+// below it, in the room and width of a "b".
+StrokeGlyph sharp_s(const StrokeGlyph& b, bool heavy) {
+    StrokeGlyph glyph;
+    glyph.width = b.width;
+    const int left = ink_centre(b) - 5;
+    const Stroke stroke = {left,      0,   left,      -16, left + 1,  -19, left + 3,  -21,
+                           left + 6,  -21, left + 8,  -19, left + 8,  -16, left + 6,  -13,
+                           left + 3,  -12, left + 7,  -10, left + 10, -7,  left + 10, -4,
+                           left + 8,  -1,  left + 6,  0,   left + 3,  0};
+    add_stroke(glyph, stroke);
+    if (heavy) {
+        Stroke thicker = stroke;
+        for (size_t i = 0; i < thicker.size(); i += 2) thicker[i] += 1;
+        add_stroke(glyph, thicker);
+    }
+    return glyph;
+}
+
 }  // namespace
 
 void add_upper_half(std::vector<StrokeGlyph>& glyphs, bool heavy,
@@ -185,6 +206,7 @@ void add_upper_half(std::vector<StrokeGlyph>& glyphs, bool heavy,
     for (int c = 127; c < 256; ++c) glyphs[c] = from_bitmap(&glyphs16[c * 16]);  // 127: the house
     for (const Composed& c : composed)
         glyphs[c.byte] = compose(glyphs[static_cast<unsigned char>(c.base)], c, heavy);
+    glyphs[0xE1] = sharp_s(glyphs['b'], heavy);
     // The no-break space is a blank as wide as the blank.
     glyphs[0xFF] = StrokeGlyph{glyphs[' '].width, {}};
 }
