@@ -16,9 +16,12 @@ namespace {
 constexpr int tile_width = 16, band_rows = 8;
 // Runs of changed tiles this close go as one rectangle.
 constexpr int join_gap_tiles = 1;
+// Two rectangles go as one when the box round them holds at most this many
+// pixels more than they do: a few text rows' worth.
+constexpr int64_t merge_slack_pixels = 2048;
 // Past this many rectangles the bounding box of them all is sent instead:
 // each rectangle is a request of its own to the display server.
-constexpr size_t max_rects = 64;
+constexpr size_t max_rects = 256;
 
 bool tile_differs(const uint8_t* a, const uint8_t* b) {
     uint64_t a0, a1, b0, b1;
@@ -31,6 +34,8 @@ bool tile_differs(const uint8_t* a, const uint8_t* b) {
 
 // Bit t set: tile t of the row differs.
 uint64_t row_mask(const uint8_t* now, const uint8_t* shown, int tiles) {
+    // Most rows of a redrawn area come out as they were.
+    if (std::memcmp(now, shown, static_cast<size_t>(tiles) * tile_width) == 0) return 0;
     uint64_t mask = 0;
     for (int t = 0; t < tiles; ++t)
         if (tile_differs(now + t * tile_width, shown + t * tile_width)) mask |= uint64_t{1} << t;
@@ -88,7 +93,7 @@ void add_rect(std::vector<PixelRect>& rects, std::vector<int>& last_band, int ba
         PixelRect& above = rects[i];
         if (above.right < rect.left || rect.right < above.left) continue;
         const PixelRect both = bounding(above, rect);
-        if (area(both) * 4 <= (area(above) + area(rect)) * 5 + 4096) {
+        if (area(both) <= area(above) + area(rect) + merge_slack_pixels) {
             above = both;
             last_band[i] = band;
             return;

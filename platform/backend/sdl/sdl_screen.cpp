@@ -160,6 +160,9 @@ void SdlScreen::draw_rect(PixelRect rect, bool text, int scale, int x, int y) {
     if (rect.left > rect.right || rect.top > rect.bottom) return;
     const uint8_t* indices = presenting_;
     const size_t count = static_cast<size_t>(rect.width());
+    // A copy of its own: the pixels written cannot be the colours, so the
+    // loop keeps them at hand.
+    const std::array<uint32_t, 16> colours = shown_colours_;
     for (int row = rect.top; row <= rect.bottom; ++row) {
         const size_t from = static_cast<size_t>(row) * fb_width + static_cast<size_t>(rect.left);
         uint32_t* out = target_.pixels +
@@ -168,11 +171,11 @@ void SdlScreen::draw_rect(PixelRect rect, bool text, int scale, int x, int y) {
         if (scale == 1 && text) {
             std::memcpy(out, text_pixels_.data() + from, count * 4);
         } else if (scale == 1) {
-            for (size_t i = 0; i < count; ++i) out[i] = shown_colours_[indices[from + i] & 15];
+            for (size_t i = 0; i < count; ++i) out[i] = colours[indices[from + i] & 15];
         } else {
             for (size_t i = 0; i < count; ++i) {
                 const uint32_t colour =
-                    text ? text_pixels_[from + i] : shown_colours_[indices[from + i] & 15];
+                    text ? text_pixels_[from + i] : colours[indices[from + i] & 15];
                 std::fill_n(out + i * static_cast<size_t>(scale), scale, colour);
             }
             for (int copy = 1; copy < scale; ++copy)

@@ -96,7 +96,7 @@ TEST(ChangedRects, EveryChangedPixelIsInARectangle) {
         }
         const auto rects = p.rects();
         ASSERT_FALSE(rects.empty());
-        EXPECT_LE(rects.size(), 64u);
+        EXPECT_LE(rects.size(), 256u);
         for (const auto& r : rects) {
             EXPECT_GE(r.left, left);
             EXPECT_GE(r.top, top);
