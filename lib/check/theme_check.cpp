@@ -9,8 +9,8 @@
 #include "lib/check/checks.h"
 #include "lib/lesson/lesson_walk.h"
 #include "lib/lesson/theme_reading.h"
+#include "lib/text/text_file.h"
 #include "lib/text/unpack.h"
-#include "platform/charset/cp437.h"
 #include "platform/dos/dos.h"
 
 namespace zesta::check {
@@ -315,7 +315,7 @@ bool check_form(Report& report, const CheckedFile& theme) {
     const std::string_view stored(theme.bytes);
     if (stored.find('\n') != std::string_view::npos && stored.find('\r') == std::string_view::npos)
         report.add(theme.name, 0, Severity::note, "LF-only line ends (read as CR LF)");
-    if (pc::has_upper_half(stored) && pc::utf8_valid(stored))
+    if (plain_file_is_utf8(stored))
         report.add(theme.name, 0, Severity::note, "stored as UTF-8");
     return true;
 }

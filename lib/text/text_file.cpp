@@ -118,6 +118,12 @@ TextLoadStatus copy_plain(TextFile& file, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+bool plain_file_is_utf8(std::string_view file_bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(file_bytes.data());
+    const size_t skipped = byte_order_mark_length(data, file_bytes.size());
+    return plain_text_is_utf8(file_bytes.substr(skipped), skipped != 0);
+}
+
 TextLoadStatus text_file_from_bytes(TextFile& file, const uint8_t* data, size_t size) {
     text_file_free(file);
     TextLoadStatus status = packed_header(data, size, size, text_file_max_length)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zesta {
 
@@ -35,6 +36,10 @@ enum class TextLoadStatus {
 // Builds the text from a file's whole content, plain or packed: the part of
 // the loader that does no file access and never ends the program.
 TextLoadStatus text_file_from_bytes(TextFile& file, const uint8_t* data, size_t size);
+
+// Whether the loader reads a plain file's content as UTF-8 (it begins with
+// the byte-order mark, or is valid UTF-8 holding a multi-byte sequence).
+bool plain_file_is_utf8(std::string_view file_bytes);
 
 // Loads the named file (found among normal and read-only files, opened
 // deny-none) into the record and sets `line` to its start. Does not return
